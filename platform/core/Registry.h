@@ -1,0 +1,222 @@
+#pragma once
+// The type registry: every component type (and every holder of statics) registers its name, a
+// factory, its editor-set fields, its statics and its named methods. It serves scene files, delayed
+// calls by name, button bindings, messages from the Java side and scripts.
+//
+//   void LevelManager::Describe(TypeInfo<LevelManager>& t) {
+//     t.field("DamageAmount", &LevelManager::DamageAmount).method("HideHelp", &LevelManager::HideHelp);
+//   }
+//   REGISTER_TYPE(LevelManager)
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Codec.h"
+#include "platform/core/Component.h"
+#include "platform/core/Value.h"
+
+namespace eng {
+
+struct FieldInfo {
+  std::string name;
+  std::string typeName;  // for messages: "int", "float", "ref Text", "list of ref GameObject"
+  bool isStatic = false;
+  // obj is the instance (ignored for statics).
+  std::function<Value(const void* obj)> get;
+  // Converts v to the field's type; false with err when it does not fit.
+  std::function<bool(void* obj, const Value& v, std::string& err)> set;
+  // Parses the text form of a value (scripts: "12", "0.5", "true", "\"text\"" already unquoted, "null").
+  std::function<bool(void* obj, std::string_view text, std::string& err)> setText;
+  std::function<bool(void* obj, const Json& j, LoadContext& ctx)> load;
+  // Copies the value from src to dst, mapping references through map (Instantiate).
+  std::function<void(void* dst, const void* src, const RefMap& map)> copy;
+  // Statics: restores the value seen by TypeRegistry::SnapshotStatics.
+  std::function<void()> snapshot, reset;
+  // Elements of a list field as values (empty for non-lists).
+  std::function<std::vector<Value>(const void* obj)> elements;
+};
+
+struct MethodInfo {
+  std::string name;
+  int arity = 0;  // 0 or 1
+  bool isStatic = false;
+  std::string argType;  // for messages
+  // Calls with args converted to the parameter types; false with err on a bad count or type.
+  std::function<bool(void* obj, std::span<const Value> args, std::string& err)> call;
+};
+
+struct TypeDesc {
+  std::string name;
+  std::type_index type = typeid(void);
+  const TypeDesc* base = nullptr;
+  // Components only: a new instance.
+  std::function<std::unique_ptr<Component>()> factory;
+  // Data assets only (types derived from Asset): a new instance.
+  std::function<std::unique_ptr<Object>()> assetFactory;
+  std::vector<FieldInfo> fields;
+  std::vector<FieldInfo> statics;
+  std::vector<MethodInfo> methods;
+  // Casts an Object* of this type (or a derived one) to the address the members are read from.
+  std::function<void*(Object*)> cast;
+  std::function<bool(const Object*)> isInstance;
+
+  // Searched here, then in the bases.
+  const FieldInfo* FindField(std::string_view n) const;
+  const FieldInfo* FindStatic(std::string_view n) const;
+  const MethodInfo* FindMethod(std::string_view n) const;
+};
+
+class TypeRegistry {
+ public:
+  template <class T>
+  static bool Register(const char* name);
+
+  static const TypeDesc* Find(std::string_view name);
+  static const TypeDesc* Find(std::type_index t);
+  // The most derived registered type of o.
+  static const TypeDesc* Of(const Object* o);
+  static const std::vector<const TypeDesc*>& All();
+
+  // Calls a registered method by name on a component (its type and bases). false with err when
+  // the method is unknown or the arguments do not fit.
+  static bool Call(Component* c, std::string_view method, std::span<const Value> args, std::string& err);
+  static bool CallStatic(const TypeDesc& t, std::string_view method, std::span<const Value> args, std::string& err);
+
+  // Records the program-start value of every static; ResetStatics restores them (tests).
+  static void SnapshotStatics();
+  static void ResetStatics();
+
+  static TypeDesc& Add(std::string name, std::type_index t);
+};
+
+template <class T>
+class TypeInfo {
+ public:
+  explicit TypeInfo(TypeDesc& d) : d_(d) {}
+  TypeDesc& desc() { return d_; }
+
+  template <class B>
+  TypeInfo& base() {
+    static_assert(std::is_base_of_v<B, T>);
+    d_.base = TypeRegistry::Find(typeid(B));
+    return *this;
+  }
+
+  template <class F>
+  TypeInfo& field(const char* name, F T::*mp) {
+    FieldInfo f;
+    f.name = name;
+    f.typeName = Codec<F>::Name();
+    f.get = [mp](const void* o) { return Codec<F>::ToValue(static_cast<const T*>(o)->*mp); };
+    f.set = [mp](void* o, const Value& v, std::string& err) {
+      return Codec<F>::FromValue(v, static_cast<T*>(o)->*mp, err);
+    };
+    f.setText = [mp](void* o, std::string_view text, std::string& err) {
+      return Codec<F>::FromText(text, static_cast<T*>(o)->*mp, err);
+    };
+    f.load = [mp](void* o, const Json& j, LoadContext& ctx) {
+      return Codec<F>::Load(j, static_cast<T*>(o)->*mp, ctx);
+    };
+    f.copy = [mp](void* dst, const void* src, const RefMap& map) {
+      Codec<F>::Copy(static_cast<T*>(dst)->*mp, static_cast<const T*>(src)->*mp, map);
+    };
+    f.elements = [mp](const void* o) { return Codec<F>::Elements(static_cast<const T*>(o)->*mp); };
+    d_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  template <class F>
+  TypeInfo& static_field(const char* name, F* p) {
+    FieldInfo f;
+    f.name = name;
+    f.typeName = Codec<F>::Name();
+    f.isStatic = true;
+    f.get = [p](const void*) { return Codec<F>::ToValue(*p); };
+    f.set = [p](void*, const Value& v, std::string& err) { return Codec<F>::FromValue(v, *p, err); };
+    f.setText = [p](void*, std::string_view text, std::string& err) { return Codec<F>::FromText(text, *p, err); };
+    f.load = [p](void*, const Json& j, LoadContext& ctx) { return Codec<F>::Load(j, *p, ctx); };
+    f.elements = [p](const void*) { return Codec<F>::Elements(*p); };
+    auto saved = std::make_shared<F>();
+    f.snapshot = [p, saved] { *saved = *p; };
+    f.reset = [p, saved] { *p = *saved; };
+    d_.statics.push_back(std::move(f));
+    return *this;
+  }
+
+  template <class R, class... A>
+  TypeInfo& method(const char* name, R (T::*mp)(A...)) {
+    static_assert(sizeof...(A) <= 1, "registered methods take at most one argument");
+    MethodInfo m;
+    m.name = name;
+    m.arity = sizeof...(A);
+    if constexpr (sizeof...(A) == 1) m.argType = (Codec<std::decay_t<A>>::Name() + ...);
+    m.call = [mp](void* o, std::span<const Value> args, std::string& err) {
+      return CallWith<R, A...>(args, err, [&](auto&&... a) { (static_cast<T*>(o)->*mp)(a...); });
+    };
+    d_.methods.push_back(std::move(m));
+    return *this;
+  }
+
+  template <class R, class... A>
+  TypeInfo& static_method(const char* name, R (*fp)(A...)) {
+    static_assert(sizeof...(A) <= 1, "registered methods take at most one argument");
+    MethodInfo m;
+    m.name = name;
+    m.arity = sizeof...(A);
+    m.isStatic = true;
+    if constexpr (sizeof...(A) == 1) m.argType = (Codec<std::decay_t<A>>::Name() + ...);
+    m.call = [fp](void*, std::span<const Value> args, std::string& err) {
+      return CallWith<R, A...>(args, err, [&](auto&&... a) { fp(a...); });
+    };
+    d_.methods.push_back(std::move(m));
+    return *this;
+  }
+
+ private:
+  template <class R, class... A, class F>
+  static bool CallWith(std::span<const Value> args, std::string& err, F&& f) {
+    if (args.size() != sizeof...(A)) {
+      err = "takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(args.size());
+      return false;
+    }
+    if constexpr (sizeof...(A) == 0) {
+      f();
+      return true;
+    } else {
+      using P = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
+      P p{};
+      if (!Codec<P>::FromValue(args[0], p, err)) return false;
+      f(p);
+      return true;
+    }
+  }
+  TypeDesc& d_;
+};
+
+template <class T>
+bool TypeRegistry::Register(const char* name) {
+  TypeDesc& d = Add(name, typeid(T));
+  if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    d.factory = [] { return std::unique_ptr<Component>(new T()); };
+  if constexpr (std::is_base_of_v<Object, T>) {
+    d.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    d.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
+  }
+  if constexpr (IsAssetType<T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+    d.assetFactory = [] { return std::unique_ptr<Object>(new T()); };
+  TypeInfo<T> info(d);
+  T::Describe(info);
+  return true;
+}
+
+}  // namespace eng
+
+#define REGISTER_TYPE(T) \
+  [[maybe_unused]] static const bool registered_type_##T = ::eng::TypeRegistry::Register<T>(#T);

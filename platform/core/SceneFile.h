@@ -1,0 +1,35 @@
+#pragma once
+// Scene, prefab and data-asset files (JSON under assets/). Loading checks everything it reads; an
+// error names the file, the JSON pointer and what is wrong, and nothing of the file is kept.
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace eng {
+
+class Asset;
+
+class SceneFiles {
+ public:
+  // The assets folder (holds build.json, scenes/, prefabs/, ...).
+  static void SetAssetRoot(std::string dir);
+  static const std::string& assetRoot();
+  // Reads assets/build.json ({"scenes": ["Name", ...]}) into the engine's build list and installs the
+  // scene builder. Returns an error text, empty on success.
+  static std::string Install(Engine& e);
+
+  // Builds the objects of a scene file into scene (Awake/OnEnable are the engine's, after this).
+  // Returns "FILE: POINTER: problem" on error, and then the scene holds nothing of the file.
+  static std::string LoadInto(const std::string& file, Scene& scene);
+  // Builds the objects of a JSON text (tests).
+  static std::string LoadText(const std::string& text, const std::string& fileName, Scene& scene);
+
+  // Prefab template ("prefabs/buses/Bus3", without .json) or data asset, loaded once and kept.
+  // nullptr with err on failure.
+  static GameObject* Prefab(const std::string& path, std::string& err);
+  static Asset* DataAsset(const std::string& path, std::string& err);
+  // Forgets the cache (tests).
+  static void ClearCache();
+};
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+namespace eng {
+
+class GameObject;
+
+// Position, rotation and scale of a game object relative to its parent. Left-handed, y up, z forward.
+class Transform : public Object {
+ public:
+  explicit Transform(GameObject* owner) : gameObject_(owner) {}
+  ~Transform() override = default;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* parent() const { return parent_; }
+  Transform* root();
+  // Moves this transform under parent (nullptr: a root of its scene), at the end of its children.
+  // worldPositionStays keeps the world pose, as the engine does by default.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+  const std::vector<Transform*>& children() const { return children_; }
+  // A direct child by name, or a path "a/b/c" of children; inactive children count.
+  Transform* Find(std::string_view path) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  bool IsChildOf(const Transform* other) const;
+
+  Vector3 localPosition{0.f};
+  Quaternion localRotation{1.f, 0.f, 0.f, 0.f};
+  Vector3 localScale{1.f};
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& p);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& q);
+  Vector3 eulerAngles() const;
+  void SetEulerAngles(const Vector3& e);
+  Vector3 localEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& e);
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const;
+  Vector3 right() const;
+  Vector3 up() const;
+
+  Matrix4 localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const;
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const;
+  Vector3 InverseTransformDirection(const Vector3& d) const;
+
+  // Relative to self (the engine's default) unless world is set.
+  void Translate(const Vector3& d, bool world = false);
+  void Rotate(const Vector3& eulerDegrees, bool world = false);
+  void LookAt(const Vector3& target, const Vector3& up = Vector3(0, 1, 0));
+
+  virtual bool IsRect() const { return false; }
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+// Layout rectangle of a UI element inside its parent rectangle. localPosition is what tweens move;
+// anchoredPosition is the pivot's offset from the anchor reference point, kept in step with it.
+class RectTransform : public Transform {
+ public:
+  using Transform::Transform;
+  bool IsRect() const override { return true; }
+
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 sizeDelta{100.f, 100.f};
+
+  Vector2 anchoredPosition() const;
+  void SetAnchoredPosition(const Vector2& p);
+  // Size of the rectangle in its parent's units.
+  Vector2 size() const;
+  // Rectangle in local coordinates (x, y, width, height), relative to the pivot.
+  Vector4 rect() const;
+  // Corners in world (canvas) space: bottom-left and top-right.
+  void GetWorldCorners(Vector2& min, Vector2& max) const;
+  // Parent rectangle size, or the canvas size for the root.
+  Vector2 ParentSize() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,1 @@
+// TestWorld fixture (filled by the engine work).

@@ -1,0 +1,35 @@
+#pragma once
+// Fixture for unit tests: a fresh engine with a fixed 1/60 s frame step, an in-memory preference
+// store, a seeded random generator, statics returned to their program-start values and a captured log.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace eng::test {
+
+class TestWorld : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  static constexpr float kStep = 1.f / 60.f;
+  // Advances n frames of kStep.
+  void Frames(int n = 1);
+  // Advances frames for seconds of unscaled time.
+  void Seconds(float seconds);
+  // A new active root object in the active scene.
+  GameObject* Make(const std::string& name, Transform* parent = nullptr);
+  GameObject* MakeUi(const std::string& name, Transform* parent = nullptr);
+  // Loads a scene from JSON text as the active scene (its objects get Awake/OnEnable).
+  void LoadSceneText(const std::string& json, const std::string& name = "Test");
+  // True when a log line containing text was written since the test began.
+  bool Logged(const std::string& text) const;
+  int LogCount(const std::string& text) const;
+
+  Engine* engine = nullptr;
+};
+
+}  // namespace eng::test
