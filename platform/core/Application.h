@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class Application {
   // Recorded and logged; the desktop player may hand http, https and market addresses to the opener.
   static void OpenURL(const std::string& url);
   static const std::vector<std::string>& openedURLs();
+  // Called after each OpenURL is recorded (the player shows it and may hand it to the desktop opener).
+  static inline std::function<void(const std::string&)> urlOpened;
   static NetworkReachability internetReachability();
   static void SetInternetReachable(bool reachable);
   static int targetFrameRate;

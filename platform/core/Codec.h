@@ -69,12 +69,25 @@ std::string GetString(const Json& j);
 std::string KindOf(const Json& j);  // "a number", "a text", ...
 bool LoadFloats(const Json& j, float* out, int n, LoadContext& ctx);
 std::string Describe(const Value& v);
-// Pushes "/i" onto ctx.pointer for the scope.
+// Pushes "/part" onto ctx.pointer for the scope.
 struct PointerScope {
-  PointerScope(LoadContext& c, const std::string& part) : ctx(c), saved(c.pointer) { c.pointer += "/" + part; }
-  ~PointerScope() { ctx.pointer = saved; }
+  PointerScope(LoadContext& c, std::string_view part) : ctx(c), saved(c.pointer.size()) {
+    c.pointer += '/';
+    c.pointer += part;
+  }
+  PointerScope(LoadContext& c, size_t index) : PointerScope(c, std::string_view(Digits(index).data())) {}
+  ~PointerScope() { ctx.pointer.resize(saved); }
+  PointerScope(const PointerScope&) = delete;
+  PointerScope& operator=(const PointerScope&) = delete;
   LoadContext& ctx;
-  std::string saved;
+  size_t saved;
+
+ private:
+  static std::array<char, 24> Digits(size_t i) {
+    std::array<char, 24> b{};
+    std::to_chars(b.data(), b.data() + b.size() - 1, i);
+    return b;
+  }
 };
 bool LoadEvent(const Json& j, Event& e, LoadContext& ctx);
 void CopyEvent(Event& dst, const Event& src, const RefMap& map);
@@ -382,7 +395,7 @@ struct Codec<std::vector<E>> {
     if (!codec::IsArray(j)) return ctx.Fail("expected a list, got " + codec::KindOf(j));
     std::vector<E> tmp(codec::Size(j));
     for (size_t i = 0; i < tmp.size(); ++i) {
-      codec::PointerScope scope(ctx, std::to_string(i));
+      codec::PointerScope scope(ctx, i);
       if (!Codec<E>::Load(codec::At(j, i), tmp[i], ctx)) return false;
     }
     out = std::move(tmp);
@@ -416,7 +429,7 @@ struct Codec<std::array<E, N>> {
       return ctx.Fail("expected a list of " + std::to_string(N) + ", got " + codec::KindOf(j));
     std::array<E, N> tmp{};
     for (size_t i = 0; i < N; ++i) {
-      codec::PointerScope scope(ctx, std::to_string(i));
+      codec::PointerScope scope(ctx, i);
       if (!Codec<E>::Load(codec::At(j, i), tmp[i], ctx)) return false;
     }
     out = tmp;

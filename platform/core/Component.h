@@ -73,11 +73,15 @@ class Component : public Object {
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
+  bool awoken_ = false;
+  bool freeing_ = false;  // being torn down by the engine
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   int startIndex_ = -1;         // position in the engine's start queue, -1 when none
   int updateIndex_ = -1;        // position in the engine's update list, -1 when none
   int pendingInvokes_ = 0;
+  int invokeHead_ = -1;  // first of this component's delayed calls in the engine's table
+  int routines_ = 0;     // routines running on this component
 };
 
 }  // namespace eng

@@ -59,12 +59,15 @@ class Engine {
   void SetSceneBuilder(SceneBuilder b) { builder_ = std::move(b); }
   // Loads at once (start-up, tests). Returns an error text, empty on success.
   std::string LoadSceneNow(const std::string& nameOrIndex);
+  // Loads at once a scene that is not in the build list (build index -1), built by build (tests, tools).
+  std::string LoadSceneWith(const std::string& name, const SceneBuilder& build);
   // Requests a load at the end of this frame; an unknown name or index logs an error and is ignored.
   void RequestLoad(const std::string& name);
   void RequestLoad(int buildIndex);
   Scene* activeScene() const { return active_.get(); }
   Scene& survivors() { return *survivors_; }
-  // Error of the last scene load, empty when it worked.
+  // Error of the last scene that could not be built, empty once a load works. A name or index
+  // outside the build list is only logged.
   const std::string& lastLoadError() const { return lastLoadError_; }
   // Scene-loaded callbacks: (scene name, build index, "Single").
   using SceneLoaded = std::function<void(const Scene&, const std::string& mode)>;
@@ -73,6 +76,9 @@ class Engine {
   void DontDestroyOnLoad(GameObject* go);
   // Roots of every loaded scene in hierarchy order: the active scene's, then the survivors'.
   std::vector<GameObject*> AllRoots() const;
+  // Objects of the active scene and the survivors take part in the frame; those of a scene being
+  // built, of a copy being made and of the assets do not.
+  bool IsLive(const Scene* s) const { return s && (s == active_.get() || s == survivors_.get()); }
 
   // --- objects ---
   GameObject* CreateObject(std::string name, Transform* parent = nullptr, bool rect = false, Scene* scene = nullptr);

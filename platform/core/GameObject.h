@@ -44,18 +44,9 @@ class GameObject : public Object {
   Component* AttachComponent(std::unique_ptr<Component> c);
 
   template <class T>
-  T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-    return nullptr;
-  }
+  T* GetComponent() const;
   template <class T>
-  std::vector<T*> GetComponents() const {
-    std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
-    return out;
-  }
+  std::vector<T*> GetComponents() const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
@@ -74,10 +65,12 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Transform;
+  friend class SceneFiles;  // sets activeSelf_ while building, without lifecycle calls
   std::unique_ptr<Transform> transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
-  bool awoken_ = false;
+  bool freeing_ = false;    // being torn down by the engine
+  int engineIndex_ = -1;    // position in the engine's object table
   Scene* scene_ = nullptr;  // set on roots; children ask their root
 };
 
@@ -86,6 +79,21 @@ class GameObject : public Object {
 #include "platform/core/Component.h"
 
 namespace eng {
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+  return out;
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

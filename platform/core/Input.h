@@ -48,7 +48,8 @@ class Input {
   static Vector3 acceleration;
 
   // --- feeding (runner side) ---
-  // Call once per frame before the engine step: derives the "down"/"up" edges from the held state.
+  // Call once per frame before the engine step: turns what was fed since the last frame into this
+  // frame's "down"/"up" edges. A press and release fed between two frames still counts as down.
   static void BeginFrame();
   static void SetKey(KeyCode k, bool held);
   static void SetPointer(Vector2 pos, bool down);
@@ -56,7 +57,7 @@ class Input {
   static void SetScreenSize(int w, int h);
   static Vector2 screenSize();
   static void Reset();
-  static void AdvanceAxes(float dt);  // engine: axis smoothing per frame
+  static void AdvanceAxes(float dt);  // called by Engine::Step with the unscaled frame step
 };
 
 struct Screen {

@@ -34,6 +34,7 @@ class Log {
 // The value formats of the game's texts: booleans "True"/"False", floats in shortest round-trip
 // form ("1", "0.75", "100"), integers plainly.
 std::string Str(bool v);
+inline std::string Str(char v) { return std::string(1, v); }
 std::string Str(int v);
 std::string Str(long v);
 std::string Str(long long v);

@@ -24,8 +24,12 @@
 
 namespace eng {
 
+struct TypeDesc;
+
 struct FieldInfo {
   std::string name;
+  // The type that declared it: owner->cast(o) is the address get/set/load expect.
+  const TypeDesc* owner = nullptr;
   std::string typeName;  // for messages: "int", "float", "ref Text", "list of ref GameObject"
   bool isStatic = false;
   // obj is the instance (ignored for statics).
@@ -45,17 +49,23 @@ struct FieldInfo {
 
 struct MethodInfo {
   std::string name;
+  const TypeDesc* owner = nullptr;  // as FieldInfo::owner
   int arity = 0;  // 0 or 1
   bool isStatic = false;
   std::string argType;  // for messages
   // Calls with args converted to the parameter types; false with err on a bad count or type.
   std::function<bool(void* obj, std::span<const Value> args, std::string& err)> call;
+  // Whether call would accept args, without calling (scene files check bindings at load).
+  std::function<bool(std::span<const Value> args, std::string& err)> check;
 };
 
 struct TypeDesc {
   std::string name;
   std::type_index type = typeid(void);
   const TypeDesc* base = nullptr;
+  // The declared base; base is filled in when that type registers (registration order across
+  // files is not fixed).
+  std::type_index baseType = typeid(void);
   // Components only: a new instance.
   std::function<std::unique_ptr<Component>()> factory;
   // Data assets only (types derived from Asset): a new instance.
@@ -105,6 +115,7 @@ class TypeInfo {
   template <class B>
   TypeInfo& base() {
     static_assert(std::is_base_of_v<B, T>);
+    d_.baseType = typeid(B);
     d_.base = TypeRegistry::Find(typeid(B));
     return *this;
   }
@@ -113,6 +124,7 @@ class TypeInfo {
   TypeInfo& field(const char* name, F T::*mp) {
     FieldInfo f;
     f.name = name;
+    f.owner = &d_;
     f.typeName = Codec<F>::Name();
     f.get = [mp](const void* o) { return Codec<F>::ToValue(static_cast<const T*>(o)->*mp); };
     f.set = [mp](void* o, const Value& v, std::string& err) {
@@ -137,6 +149,7 @@ class TypeInfo {
     FieldInfo f;
     f.name = name;
     f.typeName = Codec<F>::Name();
+    f.owner = &d_;
     f.isStatic = true;
     f.get = [p](const void*) { return Codec<F>::ToValue(*p); };
     f.set = [p](void*, const Value& v, std::string& err) { return Codec<F>::FromValue(v, *p, err); };
@@ -152,13 +165,18 @@ class TypeInfo {
 
   template <class R, class... A>
   TypeInfo& method(const char* name, R (T::*mp)(A...)) {
-    static_assert(sizeof...(A) <= 1, "registered methods take at most one argument");
-    MethodInfo m;
-    m.name = name;
-    m.arity = sizeof...(A);
-    if constexpr (sizeof...(A) == 1) m.argType = (Codec<std::decay_t<A>>::Name() + ...);
+    MethodInfo m = Method<A...>(name, false);
     m.call = [mp](void* o, std::span<const Value> args, std::string& err) {
       return CallWith<R, A...>(args, err, [&](auto&&... a) { (static_cast<T*>(o)->*mp)(a...); });
+    };
+    d_.methods.push_back(std::move(m));
+    return *this;
+  }
+  template <class R, class... A>
+  TypeInfo& method(const char* name, R (T::*mp)(A...) const) {
+    MethodInfo m = Method<A...>(name, false);
+    m.call = [mp](void* o, std::span<const Value> args, std::string& err) {
+      return CallWith<R, A...>(args, err, [&](auto&&... a) { (static_cast<const T*>(o)->*mp)(a...); });
     };
     d_.methods.push_back(std::move(m));
     return *this;
@@ -166,12 +184,7 @@ class TypeInfo {
 
   template <class R, class... A>
   TypeInfo& static_method(const char* name, R (*fp)(A...)) {
-    static_assert(sizeof...(A) <= 1, "registered methods take at most one argument");
-    MethodInfo m;
-    m.name = name;
-    m.arity = sizeof...(A);
-    m.isStatic = true;
-    if constexpr (sizeof...(A) == 1) m.argType = (Codec<std::decay_t<A>>::Name() + ...);
+    MethodInfo m = Method<A...>(name, true);
     m.call = [fp](void*, std::span<const Value> args, std::string& err) {
       return CallWith<R, A...>(args, err, [&](auto&&... a) { fp(a...); });
     };
@@ -180,10 +193,26 @@ class TypeInfo {
   }
 
  private:
+  template <class... A>
+  MethodInfo Method(const char* name, bool isStatic) {
+    static_assert(sizeof...(A) <= 1, "registered methods take at most one argument");
+    MethodInfo m;
+    m.name = name;
+    m.owner = &d_;
+    m.arity = sizeof...(A);
+    m.isStatic = isStatic;
+    if constexpr (sizeof...(A) == 1) m.argType = (Codec<std::decay_t<A>>::Name() + ...);
+    m.check = [](std::span<const Value> args, std::string& err) {
+      return CallWith<void, A...>(args, err, [](auto&&...) {});
+    };
+    return m;
+  }
+
   template <class R, class... A, class F>
   static bool CallWith(std::span<const Value> args, std::string& err, F&& f) {
     if (args.size() != sizeof...(A)) {
-      err = "takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(args.size());
+      if constexpr (sizeof...(A) == 0) err = "takes no argument, got " + std::to_string(args.size());
+      else err = "takes 1 argument (" + (Codec<std::decay_t<A>>::Name() + ...) + "), got " + std::to_string(args.size());
       return false;
     }
     if constexpr (sizeof...(A) == 0) {

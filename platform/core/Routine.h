@@ -47,6 +47,7 @@ class Routine {
 using RoutineHandle = uint64_t;
 
 struct Wait {
+  explicit Wait(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {
@@ -57,6 +58,7 @@ struct Wait {
 };
 
 struct WaitRealtime {
+  explicit WaitRealtime(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept {

@@ -3,11 +3,13 @@
 // error names the file, the JSON pointer and what is wrong, and nothing of the file is kept.
 #include <string>
 
+#include "platform/core/Component.h"  // before Engine.h: GameObject.h needs Component complete
 #include "platform/core/Engine.h"
 
 namespace eng {
 
 class Asset;
+class SceneBuild;
 
 class SceneFiles {
  public:
@@ -30,6 +32,11 @@ class SceneFiles {
   static Asset* DataAsset(const std::string& path, std::string& err);
   // Forgets the cache (tests).
   static void ClearCache();
+
+ private:
+  friend class SceneBuild;
+  // While building, objects stay out of the lifecycle: the engine wakes them after the builder.
+  static void SetActiveSilently(GameObject* go, bool active) { go->activeSelf_ = active; }
 };
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace eng {
 
 class GameObject;
+class Scene;
 
 // Position, rotation and scale of a game object relative to its parent. Left-handed, y up, z forward.
 class Transform : public Object {
@@ -66,6 +68,10 @@ class Transform : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  // Unlinks from the parent's children or the scene's roots; links under parent, or as the last root of
+  // scene. No pose change and no lifecycle calls.
+  void Unlink();
+  void Link(Transform* parent, Scene* scene);
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -93,6 +99,15 @@ class RectTransform : public Transform {
   void GetWorldCorners(Vector2& min, Vector2& max) const;
   // Parent rectangle size, or the canvas size for the root.
   Vector2 ParentSize() const;
+
+  // Size of the space a rectangle without a rectangle parent lays out in (the UI installs the canvas
+  // size; unset, the screen size). The argument is that root rectangle. Such a parent space is taken
+  // as centred on the parent's origin.
+  static inline std::function<Vector2(const RectTransform*)> rootSize;
+
+ private:
+  // Parent-local position of the anchor reference point that anchoredPosition is measured from.
+  Vector2 AnchorReference() const;
 };
 
 }  // namespace eng

@@ -1,0 +1,222 @@
+#include "platform/app/Player.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "platform/app/Script.h"
+#include "platform/app/ScriptDriver.h"
+#include "platform/app/ScriptHooks.h"
+#include "platform/app/Startup.h"
+#include "platform/app/Window.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Application.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/render/GUI.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/AdEmulator.h"
+
+extern char** environ;
+
+namespace eng {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool Openable(const std::string& url) {
+  for (const char* scheme : {"http://", "https://", "market://"})
+    if (url.rfind(scheme, 0) == 0) return true;
+  return false;
+}
+
+// Hands the address to the desktop's opener directly, never through a shell.
+void OpenWithDesktop(const std::string& url) {
+  pid_t pid = 0;
+  std::string prog = "xdg-open";
+  char* argv[] = {prog.data(), const_cast<char*>(url.c_str()), nullptr};
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    Log::Warning("Cannot hand " + url + " to xdg-open");
+    return;
+  }
+  std::thread([pid] {
+    int st = 0;
+    waitpid(pid, &st, 0);
+  }).detach();
+}
+
+std::string ScreenshotName(const Settings& s) {
+  std::time_t t = std::time(nullptr);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "busrace-%Y%m%d-%H%M%S.png", std::localtime(&t));
+  std::filesystem::path dir = s.dataDir.empty() ? std::filesystem::current_path() : std::filesystem::path(s.dataDir);
+  return (dir / buf).string();
+}
+
+bool Inside(const Rect& r, float x, float y) {
+  return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
+}
+
+// The emulated full-screen ad: its panel and the buttons that end it.
+struct AdOverlay {
+  Rect skip, close;
+  bool hasSkip = false;
+
+  void Layout(int w, int h) {
+    hasSkip = ads::AdEmulator::Get().showingKind() == ads::AdKind::RewardedVideo;
+    close = Rect(w - 150.f, 24.f, 126.f, 48.f);
+    skip = Rect(w / 2.f - 90.f, h / 2.f + 110.f, 180.f, 56.f);
+  }
+
+  void Draw(int w, int h) {
+    auto& ad = ads::AdEmulator::Get();
+    Layout(w, h);
+    const float W = static_cast<float>(w), H = static_cast<float>(h);
+    GUI::Panel(Rect(0, 0, W, H), {0.06f, 0.08f, 0.13f, 0.97f}, false);
+    GUI::Panel(Rect(W / 2 - 330, H / 2 - 170, 660, 240), {0.16f, 0.36f, 0.72f, 1.f});
+    const bool video = ad.showingKind() == ads::AdKind::RewardedVideo;
+    GUI::Label(Rect(W / 2 - 330, H / 2 - 150, 660, 80), video ? "Rewarded video" : "Advertisement", 44,
+               {1, 1, 1, 1});
+    std::string placement = ad.showingPlacement();
+    if (!placement.empty())
+      GUI::Label(Rect(W / 2 - 330, H / 2 - 60, 660, 40), "placement: " + placement, 20, {0.85f, 0.9f, 1, 1});
+    int left = static_cast<int>(std::ceil(ad.showingRemaining()));
+    GUI::Label(Rect(W / 2 - 330, H / 2 + 10, 660, 40), "ends in " + std::to_string(left) + " s", 22,
+               {1, 0.85f, 0.3f, 1});
+    GUI::Panel(close, {0.9f, 0.9f, 0.92f, 1.f});
+    GUI::Label(close, "Close", 22, {0.1f, 0.1f, 0.12f, 1});
+    if (hasSkip) {
+      GUI::Panel(skip, {0.95f, 0.62f, 0.1f, 1.f});
+      GUI::Label(skip, "Skip", 26, {0.12f, 0.08f, 0.02f, 1});
+    }
+  }
+
+  // Closing lets the ad end as configured; skipping a video forfeits its reward.
+  void Click(float x, float y) {
+    auto& ad = ads::AdEmulator::Get();
+    if (Inside(close, x, y))
+      ad.End();
+    else if (hasSkip && Inside(skip, x, y))
+      ad.End(ads::ShowResult::Skipped);
+  }
+};
+
+}  // namespace
+
+int RunPlayer(const Settings& s) {
+  script::Script sc;
+  if (!s.script.empty()) {
+    std::string err;
+    if (!script::ParseFile(s.script, sc, err)) {
+      std::cerr << err << std::endl;
+      return 2;
+    }
+  }
+
+  Window window;
+  std::string err;
+  if (!window.Open("busrace", s.width, s.height, s.fullscreen, err)) {
+    std::cerr << "busrace: " << err << std::endl;
+    return 2;
+  }
+  int status = 0;
+  {
+    Renderer renderer;
+    if (!renderer.Init(err)) {
+      std::cerr << "busrace: " << err << std::endl;
+      return 2;
+    }
+    Engine engine;
+    const Clock::time_point start = Clock::now();
+    engine.SetRealtimeClock([start] { return std::chrono::duration<double>(Clock::now() - start).count(); });
+
+    auto notice = [](const std::string& text) { GUI::ShowNotice(text); };
+    Application::urlOpened = [&](const std::string& url) {
+      bool hand = s.openLinks && Openable(url);
+      notice((hand ? "Opening " : "Link: ") + url);
+      if (hand) OpenWithDesktop(url);
+    };
+    auto& hooks = ScriptHooks::Get();
+    hooks.screenshot = [&](const std::string& file) { return renderer.SaveScreenshot(file); };
+
+    Mixer::Get().OpenDevice();
+    status = StartGame(s, engine);
+    if (status == 0) {
+      Input::SetScreenSize(window.width(), window.height());  // the window's real surface
+      Mixer::Ensure();
+      AdOverlay adOverlay;
+      renderer.overlay = [&] {
+        if (ads::AdEmulator::Get().showing()) adOverlay.Draw(window.width(), window.height());
+      };
+      engine.drawHook = [&] {
+        renderer.DrawFrame(window.width(), window.height());
+        window.Swap();
+        if (window.TakeScreenshotRequest()) {
+          std::string file = ScreenshotName(s);
+          std::string e = renderer.SaveScreenshot(file);
+          notice(e.empty() ? "Saved " + file : "Screenshot failed: " + e);
+        }
+      };
+
+      const double period = 1.0 / std::max(window.refreshRate(), 1);
+      Clock::time_point last = Clock::now();
+      bool first = true;
+      // One frame at real time: the step is the wall time since the last frame, at most 0.1 s.
+      auto frame = [&](bool feedInput) -> float {
+        // An ad on screen takes the pointer; the game underneath gets none.
+        const bool adShown = ads::AdEmulator::Get().showing();
+        if (!window.Pump(feedInput && !adShown)) Application::Quit();
+        float cx = 0, cy = 0;
+        if (window.TakeClick(cx, cy) && adShown) {
+          adOverlay.Layout(window.width(), window.height());
+          adOverlay.Click(cx, cy);
+        }
+        Clock::time_point now = Clock::now();
+        double dt = first ? period : std::chrono::duration<double>(now - last).count();
+        first = false;
+        last = now;
+        float step = static_cast<float>(std::clamp(dt, 1e-4, 0.1));
+        Input::BeginFrame();
+        engine.Step(step);
+        // Pace to the display when the driver does not wait for it (Xvfb).
+        auto target = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+        if (Clock::now() < target) std::this_thread::sleep_until(target);
+        return step;
+      };
+
+      if (!s.script.empty()) {
+        ScriptDriver driver(sc, [&] { return frame(false); }, std::cout);
+        driver.Run();
+        driver.PrintSummary();
+        status = driver.ExitStatus();
+      } else {
+        while (!Application::quitRequested()) {
+          frame(true);
+          if (!engine.lastLoadError().empty()) {
+            std::cerr << engine.lastLoadError() << std::endl;
+            status = 2;
+            break;
+          }
+        }
+      }
+    }
+    hooks.screenshot = nullptr;
+    Application::urlOpened = nullptr;
+    engine.drawHook = nullptr;
+    StopGame(engine);
+    Mixer::Get().CloseDevice();
+  }
+  window.Close();
+  return status;
+}
+
+}  // namespace eng

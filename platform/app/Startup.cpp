@@ -1,0 +1,49 @@
+#include "platform/app/Startup.h"
+
+#include <iostream>
+#include <random>
+
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/core/Registry.h"
+#include "platform/core/SceneFile.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AdServices.h"
+
+namespace eng {
+
+int StartGame(const Settings& s, Engine& engine) {
+  if (std::string err = PlayerPrefs::Open(s.dataDir); !err.empty()) {
+    std::cerr << "busrace: " << err << std::endl;
+    return 2;
+  }
+  Random::Seed(s.seed ? *s.seed : std::random_device{}());
+  Application::SetPlatform(s.platform);
+  Application::SetInternetReachable(!s.offline);
+  Input::SetScreenSize(s.width, s.height);
+  TypeRegistry::SnapshotStatics();
+  ads::InstallAdServices(engine);
+  SceneFiles::SetAssetRoot(s.assetsDir);
+  if (std::string err = SceneFiles::Install(engine); !err.empty()) {
+    std::cerr << "busrace: " << err << std::endl;
+    return 2;
+  }
+  if (engine.buildList().empty()) {
+    std::cerr << "busrace: " << s.assetsDir << "/build.json lists no scene" << std::endl;
+    return 2;
+  }
+  if (std::string err = engine.LoadSceneNow(engine.buildList().front()); !err.empty()) {
+    std::cerr << "busrace: " << err << std::endl;
+    return 2;
+  }
+  return 0;
+}
+
+void StopGame(Engine& engine) {
+  engine.Clear();
+  PlayerPrefs::Close();
+}
+
+}  // namespace eng

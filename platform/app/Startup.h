@@ -1,0 +1,16 @@
+#pragma once
+// Start-up and shut-down shared by the headless runner and the windowed player.
+#include "platform/app/Settings.h"
+
+namespace eng {
+
+class Engine;
+
+// Opens the preference store, seeds the random generator, sets the platform and reachability,
+// records the statics' start values, installs the ad services, the build list and loads the first scene.
+// Returns 0, or 2 after printing why the game cannot start.
+int StartGame(const Settings& s, Engine& engine);
+// Tears the scenes down and closes the store.
+void StopGame(Engine& engine);
+
+}  // namespace eng

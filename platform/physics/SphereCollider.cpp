@@ -1,0 +1,14 @@
+#include "platform/physics/SphereCollider.h"
+
+#include "platform/core/Registry.h"
+
+namespace eng {
+
+void SphereCollider::Describe(TypeInfo<SphereCollider>& t) {
+  t.base<Collider>()
+      .field("radius", &SphereCollider::radius);
+}
+
+REGISTER_TYPE(SphereCollider)
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+
+namespace eng {
+
+void Camera::Describe(TypeInfo<Camera>& t) {
+  t.field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClipPlane", &Camera::nearClipPlane)
+      .field("farClipPlane", &Camera::farClipPlane)
+      .field("clearFlags", &Camera::clearFlags)
+      .field("backgroundColor", &Camera::backgroundColor)
+      .field("depth", &Camera::depth);
+}
+REGISTER_TYPE(Camera)
+
+Camera* Camera::main() {
+  for (Camera* c : FindObjectsOfType<Camera>())
+    if (c->enabled() && c->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> out;
+  for (Camera* c : FindObjectsOfType<Camera>())
+    if (c->enabled()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+float Camera::aspect() {
+  Vector2 s = Input::screenSize();
+  return s.y > 0 ? s.x / s.y : 16.f / 9.f;
+}
+
+Matrix4 Camera::projectionMatrix(float aspect) const {
+  float n = std::max(nearClipPlane, 1e-3f), f = std::max(farClipPlane, n + 1e-3f);
+  float fov = std::clamp(fieldOfView, 1e-2f, 179.f);
+  // glm's left-handed perspective maps view z in [n, f] to clip depth [-1, 1].
+  return glm::perspectiveLH_NO(glm::radians(fov), aspect, n, f);
+}
+
+Matrix4 Camera::worldToCameraMatrix() const {
+  const Transform* t = transform();
+  Matrix4 m = glm::mat4_cast(glm::conjugate(t->rotation()));
+  return glm::translate(m, -t->position());
+}
+
+}  // namespace eng

@@ -1,0 +1,19 @@
+#include "platform/render/Light.h"
+
+#include "platform/core/Engine.h"
+
+namespace eng {
+
+void Light::Describe(TypeInfo<Light>& t) {
+  t.field("type", &Light::type).field("color", &Light::color).field("intensity", &Light::intensity).field("range", &Light::range);
+}
+REGISTER_TYPE(Light)
+
+Light* Light::Sun() {
+  Light* best = nullptr;
+  for (Light* l : FindObjectsOfType<Light>())
+    if (l->enabled() && l->type == LightType::Directional && (!best || l->intensity > best->intensity)) best = l;
+  return best;
+}
+
+}  // namespace eng

@@ -1,0 +1,8 @@
+#include "platform/render/MeshFilter.h"
+
+namespace eng {
+
+void MeshFilter::Describe(TypeInfo<MeshFilter>& t) { t.field("mesh", &MeshFilter::mesh); }
+REGISTER_TYPE(MeshFilter)
+
+}  // namespace eng

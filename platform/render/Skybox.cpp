@@ -1,0 +1,8 @@
+#include "platform/render/Skybox.h"
+
+namespace eng {
+
+void Skybox::Describe(TypeInfo<Skybox>& t) { t.field("material", &Skybox::material); }
+REGISTER_TYPE(Skybox)
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/Graphic.h"
+
+namespace eng {
+
+void Canvas::Describe(TypeInfo<Canvas>& t) {
+  t.field("referenceResolution", &Canvas::referenceResolution)
+      .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .field("sortingOrder", &Canvas::sortingOrder);
+}
+REGISTER_TYPE(Canvas)
+
+namespace {
+
+Vector2 ScreenSize() {
+  Vector2 s = Input::screenSize();
+  return {std::max(s.x, 1.f), std::max(s.y, 1.f)};
+}
+
+// Rectangles without a rectangle parent lay out in the canvas they belong to (the canvas object
+// itself may lack a rectangle), or in the screen when under none.
+Vector2 RootSize(const RectTransform* rt) {
+  if (const Canvas* c = rt ? Canvas::RootOf(rt) : nullptr) return c->size();
+  return ScreenSize();
+}
+
+void InstallRootSize() {
+  if (!RectTransform::rootSize) RectTransform::rootSize = RootSize;
+}
+
+}  // namespace
+
+float Canvas::scaleFactor() const {
+  Vector2 screen = ScreenSize();
+  Vector2 ref{std::max(referenceResolution.x, 1.f), std::max(referenceResolution.y, 1.f)};
+  float match = math::Clamp01(matchWidthOrHeight);
+  float logW = std::log2(screen.x / ref.x), logH = std::log2(screen.y / ref.y);
+  return std::exp2(logW + (logH - logW) * match);
+}
+
+Vector2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
+
+void Canvas::Drive() const {
+  InstallRootSize();
+  RectTransform* rt = gameObject()->rectTransform();
+  if (!rt) return;
+  rt->anchorMin = rt->anchorMax = rt->pivot = Vector2(0.5f);
+  rt->sizeDelta = size();
+}
+
+void Canvas::Awake() { Drive(); }
+void Canvas::Update() { Drive(); }
+
+Canvas* Canvas::RootOf(const Transform* t) {
+  Canvas* root = nullptr;
+  for (; t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) root = c;
+  return root;
+}
+
+namespace {
+
+// rt's local point in the canvas's own space, whose origin is the canvas centre.
+Vector2 ToCanvas(const Canvas* c, const Transform* t, Vector2 local) {
+  Vector3 world = t->TransformPoint(Vector3(local, 0.f));
+  return Vector2(c->transform()->InverseTransformPoint(world));
+}
+
+}  // namespace
+
+bool Canvas::ScreenRect(const RectTransform* rt, Vector2& minPx, Vector2& maxPx) {
+  Canvas* c = rt ? RootOf(rt) : nullptr;
+  if (!c) return false;
+  c->Drive();
+  Vector4 r = rt->rect();
+  Vector2 half = c->size() * 0.5f;
+  float scale = c->scaleFactor();
+  const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x, r.y + r.w}, {r.x + r.z, r.y + r.w}};
+  for (int i = 0; i < 4; ++i) {
+    Vector2 p = (ToCanvas(c, rt, corners[i]) + half) * scale;
+    minPx = i ? glm::min(minPx, p) : p;
+    maxPx = i ? glm::max(maxPx, p) : p;
+  }
+  return true;
+}
+
+bool Canvas::ScreenToLocal(const RectTransform* rt, Vector2 screenPx, Vector2& local) {
+  Canvas* c = rt ? RootOf(rt) : nullptr;
+  if (!c) return false;
+  c->Drive();
+  Vector2 inCanvas = screenPx / c->scaleFactor() - c->size() * 0.5f;
+  Vector3 world = c->transform()->TransformPoint(Vector3(inCanvas, 0.f));
+  local = Vector2(rt->InverseTransformPoint(world));
+  return true;
+}
+
+namespace {
+
+void Collect(const Transform* t, std::vector<Graphic*>& out) {
+  if (!t->gameObject()->activeSelf()) return;
+  for (Graphic* g : t->gameObject()->GetComponents<Graphic>())
+    if (g->enabled()) out.push_back(g);
+  for (const Transform* c : t->children()) Collect(c, out);
+}
+
+void FindCanvases(const Transform* t, std::vector<Canvas*>& out) {
+  if (!t->gameObject()->activeSelf()) return;
+  if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && c->enabled()) {
+    out.push_back(c);
+    return;  // nested canvases draw with their root
+  }
+  for (const Transform* ch : t->children()) FindCanvases(ch, out);
+}
+
+}  // namespace
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
+  std::vector<Canvas*> canvases;
+  for (GameObject* root : Engine::Get().AllRoots()) FindCanvases(root->transform(), canvases);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<Graphic*> out;
+  for (Canvas* c : canvases) Collect(c->transform(), out);
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,139 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+
+namespace eng {
+
+void EventSystem::Describe(TypeInfo<EventSystem>& t) {
+  t.field("forceModuleActive", &EventSystem::forceModuleActive);
+}
+REGISTER_TYPE(EventSystem)
+
+namespace {
+// Enabled systems, oldest first; the newest alive one is current.
+std::vector<Ptr<EventSystem>>& Systems() {
+  static std::vector<Ptr<EventSystem>> s;
+  return s;
+}
+
+bool Takes(const Graphic* g, Vector2 p) {
+  if (!g->raycastTarget || !CanvasGroup::BlocksRaycastsAt(g->transform())) return false;
+  Vector2 lo, hi;
+  if (!Canvas::ScreenRect(g->rectTransform(), lo, hi)) return false;
+  if (p.x < lo.x || p.y < lo.y || p.x >= hi.x || p.y >= hi.y) return false;
+  return !g->hitTest || g->hitTest(p);
+}
+}  // namespace
+
+EventSystem* EventSystem::current() {
+  auto& s = Systems();
+  while (!s.empty() && !s.back()) s.pop_back();
+  return s.empty() ? nullptr : s.back().get();
+}
+
+void EventSystem::OnEnable() {
+  auto& s = Systems();
+  s.erase(std::remove_if(s.begin(), s.end(), [&](const Ptr<EventSystem>& e) { return e.get() == this; }), s.end());
+  s.push_back(this);
+}
+
+void EventSystem::OnDisable() {
+  auto& s = Systems();
+  s.erase(std::remove_if(s.begin(), s.end(), [&](const Ptr<EventSystem>& e) { return !e || e.get() == this; }), s.end());
+  down_ = false;
+  pressed_ = nullptr;
+  focused_ = nullptr;
+}
+
+void EventSystem::Unfocus() {
+  InputField* f = focused_.get();
+  focused_ = nullptr;
+  if (f) f->EndEdit();
+}
+
+void EventSystem::TypeText(std::string_view utf8) {
+  EventSystem* es = current();
+  InputField* f = es ? es->focused_.get() : nullptr;
+  if (!f) return;
+  size_t end = utf8.find_first_of("\r\n");
+  f->Type(utf8.substr(0, end));
+  if (end != std::string_view::npos) es->Unfocus();
+}
+
+Graphic* EventSystem::Raycast(Vector2 screenPx) {
+  std::vector<Graphic*> drawn = Canvas::GraphicsInDrawOrder();
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+    if (Takes(*it, screenPx)) return *it;
+  return nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject() const { return Raycast(Input::mousePosition()) != nullptr; }
+
+// The button, slider or field that handles a press on the topmost graphic: the first one on the
+// graphic's object or its parents. What covers a control takes the press, handled or not.
+Component* EventSystem::HandlerAt(Vector2 at) const {
+  Graphic* g = Raycast(at);
+  if (!g) return nullptr;
+  for (const Transform* t = g->transform(); t; t = t->parent())
+    for (auto& c : t->gameObject()->components())
+      if (c->enabled() && !c->IsDestroying() &&
+          (dynamic_cast<Button*>(c.get()) || dynamic_cast<Slider*>(c.get()) || dynamic_cast<InputField*>(c.get())))
+        return c.get();
+  return nullptr;
+}
+
+namespace {
+void Drag(Slider* s, Vector2 at) {
+  Vector2 lo, hi;
+  if (!s->IsInteractable() || !Canvas::ScreenRect(s->gameObject()->rectTransform(), lo, hi) || hi.x <= lo.x) return;
+  s->SetNormalizedValue((at.x - lo.x) / (hi.x - lo.x));
+}
+}  // namespace
+
+void EventSystem::Press(Vector2 at) {
+  down_ = true;
+  pressed_ = HandlerAt(at);
+  if (auto* s = dynamic_cast<Slider*>(pressed_.get())) Drag(s, at);
+  auto* field = dynamic_cast<InputField*>(pressed_.get());
+  if (field && !field->IsInteractable()) field = nullptr;
+  if (field != focused_.get()) {
+    Unfocus();
+    focused_ = field;
+  }
+}
+
+void EventSystem::Release(Vector2 at) {
+  if (!down_) return;
+  down_ = false;
+  Component* pressed = pressed_.get();
+  pressed_ = nullptr;
+  if (auto* b = dynamic_cast<Button*>(pressed); b && HandlerAt(at) == b) b->Press();
+}
+
+void EventSystem::Update() {
+  if (current() != this) return;
+  Vector2 at = Input::mousePosition();
+  bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
+  if (!pressed && !released && Input::touchCount() > 0) {
+    Touch t = Input::GetTouch(0);
+    at = t.position;
+    pressed = t.phase == TouchPhase::Began;
+    released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  }
+  if (pressed) Press(at);
+  if (down_ && !released)
+    if (auto* s = dynamic_cast<Slider*>(pressed_.get())) Drag(s, at);
+  if (released) Release(at);
+}
+
+}  // namespace eng

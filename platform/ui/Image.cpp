@@ -1,0 +1,21 @@
+#include "platform/ui/Image.h"
+
+#include "platform/core/Registry.h"
+
+namespace eng {
+
+void Image::Describe(TypeInfo<Image>& t) {
+  t.base<Graphic>()
+      .field("sprite", &Image::sprite)
+      .field("type", &Image::type)
+      .field("fillMethod", &Image::fillMethod)
+      .field("fillOrigin", &Image::fillOrigin)
+      .field("fillAmount", &Image::fillAmount_)
+      .field("preserveAspect", &Image::preserveAspect);
+}
+REGISTER_TYPE(Image)
+
+float Image::fillAmount() const { return math::Clamp01(fillAmount_); }
+void Image::SetFillAmount(float v) { fillAmount_ = math::Clamp01(v); }
+
+}  // namespace eng

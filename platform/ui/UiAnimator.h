@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Easing.h"
+
+namespace eng {
+
+class Animation;
+
+// The engine module that advances tweens and animation components after routines, each frame.
+class UiAnimator : public EngineModule {
+ public:
+  // The animator of the running engine, added to it on first use.
+  static UiAnimator& Get();
+  // The same animator without touching the engine (for removals, which may come during teardown).
+  static UiAnimator& Instance();
+
+  struct TweenJob {
+    enum class Kind { Move, Scale } kind = Kind::Move;
+    Ptr<GameObject> go;
+    bool from = false, local = false, unscaled = false;
+    float time = 1.f, delay = 0.f, elapsed = 0.f;
+    EaseType ease = EaseType::EaseOutExpo;
+    std::array<bool, 3> axis{};
+    Vector3 given{0.f};  // the values of the given axes
+    Vector3 start{0.f}, end{0.f};
+    std::string onComplete;
+    Ptr<Object> onCompleteTarget;
+    bool started = false, dead = false;
+  };
+  void Add(TweenJob job);
+  // The tweened value of the job's object, and a write of the job's axes of it.
+  static Vector3 Read(const TweenJob& job);
+  static void Apply(const TweenJob& job, const Vector3& v);
+  void StopTweens(const GameObject* go);
+  int TweenCount(const GameObject* go) const;
+
+  void AddAnimation(Animation* a);
+  void RemoveAnimation(Animation* a);
+
+  void Animate(float dt, float unscaledDt) override;
+  void OnDestroyed(Object* o) override;
+  void Clear() override;
+
+ private:
+  void StepTweens(float dt, float unscaledDt);
+  std::vector<TweenJob> tweens_;
+  std::vector<Ptr<Animation>> animations_;
+};
+
+}  // namespace eng

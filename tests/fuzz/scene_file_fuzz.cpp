@@ -1,0 +1,27 @@
+// Scene and prefab files from outside: any byte string either builds or is refused with a located
+// message, and a refused file leaves nothing behind.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static eng::Engine* engine = [] {
+    eng::Log::SetEcho(false);
+    return new eng::Engine();
+  }();
+  // Not a live scene: nothing wakes, so only the loader runs (prefab templates go to the assets).
+  static eng::Scene scratch;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string err = eng::SceneFiles::LoadText(text, "fuzz.json", scratch);
+  if (!err.empty() && (err.rfind("fuzz.json: /", 0) != 0 || !scratch.roots().empty())) __builtin_trap();
+  const std::vector<eng::GameObject*> made = scratch.roots();
+  for (eng::GameObject* g : made) engine->DestroyImmediate(g);
+  eng::Log::Clear();
+  return 0;
+}
