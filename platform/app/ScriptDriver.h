@@ -1,6 +1,9 @@
 #pragma once
 // Plays a parsed script against the running game: finds targets, evaluates conditions, feeds input
 // and advances frames through the runner's frame function.
+// Frames: click, type, load and touch advance one, key two, release one (the fingers' Ended frame);
+// a finger put down by touch or drag stays down (Stationary) until release. load requests the scene
+// and runs the frame at whose end it is built, so the next line sees it.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -237,7 +237,9 @@ std::string TypeNameOf(const std::type_info& t) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
   std::string s = status == 0 && name ? name.get() : t.name();
-  if (s.rfind("eng::", 0) == 0) s.erase(0, 5);
+  // Messages name classes as scene files do: without their namespaces.
+  if (s.find('<') == std::string::npos)
+    if (size_t p = s.rfind("::"); p != std::string::npos) s.erase(0, p + 2);
   return s;
 }
 

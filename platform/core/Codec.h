@@ -239,6 +239,7 @@ struct VectorCodec {
     if constexpr (N == 3) {
       if (auto* p = std::get_if<Vector3>(&v)) return out = *p, true;
     }
+    if (auto* s = std::get_if<std::string>(&v)) return FromText(*s, out, err);
     err = std::string("expected a ") + TypeName + ", got " + codec::Describe(v);
     return false;
   }

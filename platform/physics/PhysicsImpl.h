@@ -106,6 +106,7 @@ struct Impl {
   std::vector<std::unique_ptr<ColliderRec>> colliders;
   std::vector<WheelCollider*> wheels;
   bool layersDirty = false;
+  bool unsettled = false;  // a collider lost its place or a body its colliders since the last Settle
   long long syncedFrame = -1;
   float accumulator = 0.f;  // game time since the last step, for interpolation
 

@@ -250,6 +250,7 @@ void PhysicsWorld::Clear() {
   im.syncedFrame = -1;
   Physics::ResetSettings();
   im.layersDirty = false;
+  im.unsettled = false;
 }
 
 void PhysicsWorld::LayerMatrixChanged() { impl_->layersDirty = true; }
@@ -338,6 +339,7 @@ void Impl::Unplace(ColliderRec* c) {
     c->inWorld = false;
     c->object.reset();
   }
+  unsettled = true;
   if (BodyRec* b = c->owner) {
     auto& list = c->trigger ? b->triggers : b->solids;
     if (auto it = std::find(list.begin(), list.end(), c); it != list.end()) {
@@ -462,6 +464,8 @@ bool Impl::RefreshShape(ColliderRec* c) {
 // --- per-step sync ----------------------------------------------------------------------------
 
 void Impl::Settle() {
+  if (!unsettled) return;
+  unsettled = false;
   for (auto& c : colliders)
     if (!c->owner && !c->object) Place(c.get(), BodyOf(c->collider->attachedRigidbody()), true);
   for (auto& b : bodies)
@@ -911,6 +915,8 @@ void PhysicsWorld::Animate(float dt, float) {
     BodyRec* b = bp.get();
     if (!b->inWorld || b->kinematic || b->rb->interpolation == RigidbodyInterpolation::None) continue;
     if (!b->body->isActive()) continue;
+    // Moved by game code since the step: that move wins, and the next step takes it up.
+    if (!Near(FrameOf(b->rb), b->written)) continue;
     Transform* tr = b->rb->transform();
     tr->SetPosition(b->previous.position + (b->current.position - b->previous.position) * alpha);
     tr->SetRotation(glm::slerp(b->previous.rotation, b->current.rotation, alpha));

@@ -25,7 +25,8 @@ enum RowType { kInt = 0, kFloat = 1, kString = 2 };
 bool SameValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
   // Bitwise, so NaN counts as unchanged and -0 as a change.
-  if (auto* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  if (auto* fa = std::get_if<float>(&a))
+    return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
   return a == b;
 }
 
@@ -49,7 +50,7 @@ std::string MoveAside(const std::string& file, std::string& err) {
     err = "cannot move the unreadable preference file " + file + " aside: " + ec.message();
     return {};
   }
-  // The write-ahead log belongs to the old file: left in place, SQLite would replay it into the new one.
+  // A left-over write-ahead log holds part of the old file's data; SQLite would delete it beside a new file.
   for (const char* side : {"-wal", "-shm", "-journal"})
     if (fs::exists(file + side, ec)) fs::rename(file + side, aside + side, ec);
   return aside;
@@ -127,6 +128,8 @@ std::string PrefStore::Load(const std::string& file) {
   }
   // Only a tool outside the game can hold the file (the folder lock keeps other copies out).
   sqlite3_busy_timeout(db_, 1000);
+  // Closing checkpoints a left-over log into the file; a file that turns out unreadable must not change.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   int code = SQLITE_OK;
   std::string why = ReadAll(code);
   // Everything is read and checked before the first write, so a file found unreadable is moved aside
@@ -134,24 +137,32 @@ std::string PrefStore::Load(const std::string& file) {
   if (why.empty() &&
       (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-       sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+       sqlite3_exec(db_,
+                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
                     nullptr, nullptr, nullptr) != SQLITE_OK ||
        sqlite3_prepare_v3(db_,
                           "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                           -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) != SQLITE_OK ||
-       sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_,
-                          nullptr) != SQLITE_OK ||
+       sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_, nullptr) !=
+           SQLITE_OK ||
        sqlite3_prepare_v3(db_, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &deleteAll_, nullptr) !=
            SQLITE_OK)) {
     why = sqlite3_errmsg(db_);
     code = sqlite3_errcode(db_);
   }
+  if (why.empty()) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (!why.empty()) {
     // A file that is busy, read-only or on a full disk is not damaged: it must stay where it is.
     switch (code) {
-      case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_READONLY: case SQLITE_PERM:
-      case SQLITE_FULL: case SQLITE_AUTH: case SQLITE_INTERRUPT:
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+      case SQLITE_NOMEM:
+      case SQLITE_READONLY:
+      case SQLITE_PERM:
+      case SQLITE_FULL:
+      case SQLITE_AUTH:
+      case SQLITE_INTERRUPT:
         break;
       default:
         unreadable_ = true;
@@ -224,12 +235,13 @@ void PrefStore::CloseDb() {
   db_ = nullptr;
 }
 
-void PrefStore::Run(sqlite3_stmt* st, std::string_view what) {
-  int rc = sqlite3_step(st);
-  if (rc != SQLITE_DONE)
-    Log::Error("Preference store: could not save " + std::string(what) + ": " + sqlite3_errmsg(db_));
-  else
+void PrefStore::Run(sqlite3_stmt* st, std::string_view key) {
+  if (sqlite3_step(st) == SQLITE_DONE)
     ++writes_;
+  else
+    Log::Error("Preference store: could not save " +
+               (key.empty() ? "the deletion of every key" : "\"" + std::string(key) + "\"") + ": " +
+               sqlite3_errmsg(db_));
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
 }
@@ -238,21 +250,15 @@ void PrefStore::WriteRow(std::string_view key, const PrefValue& v) {
   if (!db_) return;
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, static_cast<int>(v.index()));
-  if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(upsert_, 3, *i);
-  else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(upsert_, 3, *f);
+  if (auto* i = std::get_if<int>(&v))
+    sqlite3_bind_int(upsert_, 3, *i);
+  else if (auto* f = std::get_if<float>(&v))
+    sqlite3_bind_double(upsert_, 3, *f);
   else {
     const std::string& s = std::get<std::string>(v);
     sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
   }
-  Run(upsert_, "\"" + std::string(key) + "\"");
-}
-
-bool PrefStore::Get(std::string_view key, PrefValue& out) const {
-  std::lock_guard lock(mu_);
-  auto it = table_.find(key);
-  if (it == table_.end()) return false;
-  out = it->second;
-  return true;
+  Run(upsert_, key);
 }
 
 int PrefStore::GetInt(std::string_view key, int def) const {
@@ -308,14 +314,14 @@ void PrefStore::Delete(std::string_view key) {
   table_.erase(it);
   if (!db_) return;
   sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  Run(delete_, "the deletion of \"" + std::string(key) + "\"");
+  Run(delete_, key);
 }
 
 void PrefStore::DeleteAll() {
   std::lock_guard lock(mu_);
   if (table_.empty()) return;
   table_.clear();
-  if (db_) Run(deleteAll_, "the deletion of every key");
+  if (db_) Run(deleteAll_, {});
 }
 
 }  // namespace eng

@@ -35,8 +35,6 @@ class PrefStore {
   // (busrace.db.corrupt-<UTC time>), logged in one line, and an empty store is used.
   static std::unique_ptr<PrefStore> OpenFile(const std::string& dataDir, std::string& err);
 
-  // Copies the stored value into out; false when the key is absent.
-  bool Get(std::string_view key, PrefValue& out) const;
   // Typed reads: the default when the key is absent or holds another type (an int read of a float
   // key gives the default, as the engine's store does).
   int GetInt(std::string_view key, int def) const;
@@ -72,7 +70,8 @@ class PrefStore {
   std::string ReadAll(int& code);
   void CloseDb();
   void WriteRow(std::string_view key, const PrefValue& v);
-  void Run(sqlite3_stmt* st, std::string_view what);
+  // Steps a write statement; key names it in the error line (empty: every key).
+  void Run(sqlite3_stmt* st, std::string_view key);
 
   // Values may be set from an ad callback off the main thread.
   mutable std::mutex mu_;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"  // before Engine.h: GameObject.h needs Component complete
 #include "platform/core/Engine.h"
 
 namespace eng::ads {

@@ -3,7 +3,6 @@
 // the services take part in the frame and the script's ad lines and conditions reach them.
 #include <string>
 
-#include "platform/core/Component.h"  // before Engine.h: GameObject.h needs Component complete
 #include "platform/core/Engine.h"
 
 namespace eng::ads {

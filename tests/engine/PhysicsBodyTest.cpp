@@ -289,6 +289,10 @@ TEST_F(PhysicsBodyTest, InterpolatedBodyShowsAPoseBetweenSteps) {
     last = x;
   }
   EXPECT_GT(last, 0.4f);
+  // A move by game code between steps is not painted over by the blend.
+  rb->transform()->SetPosition(Vector3(50, 10, 0));
+  Frames(1);
+  EXPECT_GT(rb->transform()->position().x, 49.9f);
 }
 
 }  // namespace

@@ -252,6 +252,7 @@ TEST_F(PrefsFile, FileLockedByAnotherToolIsLeftInPlace) {
 struct Damage {
   const char* what;
   void (*apply)(const std::string& db);
+  bool leavesLog = false;  // a write-ahead log beside the file, which must go aside with it
 };
 
 class PrefsCorrupt : public PrefsFile, public ::testing::WithParamInterface<Damage> {};
@@ -280,35 +281,56 @@ TEST_P(PrefsCorrupt, FileIsMovedAsideLoggedOnceAndStoreStartsEmpty) {
         name.find("-shm") == std::string::npos) {
       ++aside;
       EXPECT_TRUE(ReadFile(e.path().string()) == damaged) << "the aside file must be the damaged file, unchanged";
+      if (GetParam().leavesLog) {
+        EXPECT_TRUE(fs::exists(e.path().string() + "-wal"));
+      }
     }
   }
   EXPECT_EQ(aside, 1);
   EXPECT_EQ(OpenStore()->GetInt("fresh", 0), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damages, PrefsCorrupt,
-    ::testing::Values(
-        Damage{"NotADatabase", [](const std::string& db) { std::ofstream(db, std::ios::trunc) << "garbage, not SQLite"; }},
-        Damage{"DamagedPages",
-               [](const std::string& db) {
-                 std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
-                 f.seekp(4096 + 8);  // into the second page: the table's b-tree
-                 for (int i = 0; i < 4000; ++i) f.put(static_cast<char>(0xA5));
-               }},
-        Damage{"ForeignTable",
-               [](const std::string& db) {
-                 std::filesystem::remove(db);
-                 sqlite3* h = nullptr;
-                 sqlite3_open(db.c_str(), &h);
-                 sqlite3_exec(h, "CREATE TABLE prefs(a, b)", nullptr, nullptr, nullptr);
-                 sqlite3_close(h);
-               }},
-        Damage{"ValueOfTheWrongType",
-               [](const std::string& db) {
-                 sqlite3* h = nullptr;
-                 sqlite3_open(db.c_str(), &h);
-                 sqlite3_exec(h, "UPDATE prefs SET type = 0 WHERE key = 'key7'", nullptr, nullptr, nullptr);
-                 sqlite3_close(h);
-               }}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Damages, PrefsCorrupt,
+                         ::testing::Values(Damage{"NotADatabase",
+                                                  [](const std::string& db) {
+                                                    std::ofstream(db, std::ios::trunc) << "garbage, not SQLite";
+                                                  }},
+                                           Damage{"DamagedPages",
+                                                  [](const std::string& db) {
+                                                    std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+                                                    f.seekp(4096 + 8);  // into the second page: the table's b-tree
+                                                    for (int i = 0; i < 4000; ++i) f.put(static_cast<char>(0xA5));
+                                                  }},
+                                           Damage{"NotADatabaseWithLeftoverLog",
+                                                  [](const std::string& db) {
+                                                    // A write-ahead log left by a killed process must go aside with its
+                                                    // file.
+                                                    sqlite3* h = nullptr;
+                                                    sqlite3_open(db.c_str(), &h);
+                                                    sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                                                    sqlite3_exec(
+                                                        h, "UPDATE prefs SET value = 'from the log' WHERE key = 'key1'",
+                                                        nullptr, nullptr, nullptr);
+                                                    sqlite3_close(h);
+                                                    std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+                                                    f << "garbage, not SQLite";
+                                                  },
+                                                  true},
+                                           Damage{"ForeignTable",
+                                                  [](const std::string& db) {
+                                                    std::filesystem::remove(db);
+                                                    sqlite3* h = nullptr;
+                                                    sqlite3_open(db.c_str(), &h);
+                                                    sqlite3_exec(h, "CREATE TABLE prefs(a, b)", nullptr, nullptr,
+                                                                 nullptr);
+                                                    sqlite3_close(h);
+                                                  }},
+                                           Damage{"ValueOfTheWrongType",
+                                                  [](const std::string& db) {
+                                                    sqlite3* h = nullptr;
+                                                    sqlite3_open(db.c_str(), &h);
+                                                    sqlite3_exec(h, "UPDATE prefs SET type = 0 WHERE key = 'key7'",
+                                                                 nullptr, nullptr, nullptr);
+                                                    sqlite3_close(h);
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.what); });

@@ -25,6 +25,10 @@ struct RegDerived : RegBase {
   float ratio = 0;
   bool flag = false;
   std::string label;
+  eng::Vector3 offset{0.f};
+  eng::Vector2 size{0.f};
+  eng::Color tint;
+  eng::Ptr<eng::GameObject> target;
   void SetWhole(int v) { whole = v; }
   void SetRatio(float v) { ratio = v; }
   void SetFlag(bool v) { flag = v; }
@@ -39,6 +43,10 @@ struct RegDerived : RegBase {
     t.base<RegBase>()
         .field("whole", &RegDerived::whole)
         .field("label", &RegDerived::label)
+        .field("offset", &RegDerived::offset)
+        .field("size", &RegDerived::size)
+        .field("tint", &RegDerived::tint)
+        .field("target", &RegDerived::target)
         .method("SetWhole", &RegDerived::SetWhole)
         .method("SetRatio", &RegDerived::SetRatio)
         .method("SetFlag", &RegDerived::SetFlag)
@@ -128,8 +136,11 @@ TEST_F(Registry, CallsConvertArgumentsOrExplain) {
     auto* c = Make("Holder")->AddComponent<RegDerived>();
     std::string err;
     EXPECT_EQ(TypeRegistry::Call(c, k.method, k.args, err), k.ok) << k.method << ": " << err;
-    if (k.ok) EXPECT_EQ(err, "") << k.method;
-    else EXPECT_NE(err.find(k.errPart), std::string::npos) << k.method << ": " << err;
+    if (k.ok) {
+      EXPECT_EQ(err, "") << k.method;
+    } else {
+      EXPECT_NE(err.find(k.errPart), std::string::npos) << k.method << ": " << err;
+    }
   }
 
   auto* c = Make("Holder")->AddComponent<RegDerived>();
@@ -185,6 +196,41 @@ TEST_F(Registry, ValuesPrintInTheGameFormats) {
       {Value(static_cast<Object*>(c)), "Bus (RegDerived)"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(ValueToString(v), text);
+}
+
+TEST_F(Registry, CompoundFieldsReadTexts) {
+  const TypeDesc& t = *TypeRegistry::Find("RegDerived");
+  GameObject* go = Make("Holder");
+  auto* c = go->AddComponent<RegDerived>();
+  c->target = go;
+  struct Case {
+    const char* field;
+    const char* text;
+    bool ok;
+  };
+  const std::vector<Case> cases = {
+      {"offset", "1 2.5 -3", true}, {"offset", "1, 2, 3", true}, {"offset", "1 2", false},
+      {"size", "4 5", true},        {"tint", "1 0 0", true},     {"tint", "x", false},
+      {"target", "null", true},     {"target", "Holder", false},
+  };
+  for (const Case& k : cases) {
+    const FieldInfo* f = t.FindField(k.field);
+    ASSERT_NE(f, nullptr) << k.field;
+    std::string err;
+    EXPECT_EQ(f->setText(f->owner->cast(c), k.text, err), k.ok) << k.field << " " << k.text << ": " << err;
+    if (!k.ok) {
+      EXPECT_NE(err, "") << k.field;
+    }
+  }
+  EXPECT_EQ(c->offset, Vector3(1, 2, 3));
+  EXPECT_EQ(c->size, Vector2(4, 5));
+  EXPECT_EQ(c->tint, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(c->target.get(), nullptr);
+  // Script values arrive as texts too.
+  std::string err;
+  const FieldInfo* offset = t.FindField("offset");
+  ASSERT_TRUE(offset->set(offset->owner->cast(c), Value(std::string("7 8 9")), err)) << err;
+  EXPECT_EQ(c->offset, Vector3(7, 8, 9));
 }
 
 // The fixture returns statics to their program-start values before each test; these two tests

@@ -243,5 +243,16 @@ TEST_F(RenderWorldTest, GuiBoxesAreCollectedPerPass) {
   EXPECT_EQ(GUI::commands()[0].text, "30.00 | QSetting: High");
 }
 
+TEST_F(RenderWorldTest, NoticesLastTheirSecondsOfRealTime) {
+  GUI::ShowNotice("Link: https://example.com", 1.f);
+  Seconds(0.5f);
+  GUI::ShowNotice("Shared", 3.f);
+  ASSERT_EQ(GUI::ActiveNotices(), (std::vector<std::string>{"Link: https://example.com", "Shared"}));
+  Seconds(0.6f);
+  EXPECT_EQ(GUI::ActiveNotices(), std::vector<std::string>{"Shared"});
+  Seconds(3.f);
+  EXPECT_TRUE(GUI::ActiveNotices().empty());
+}
+
 }  // namespace
 }  // namespace eng

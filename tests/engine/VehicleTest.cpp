@@ -148,10 +148,11 @@ TEST_F(VehicleTest, PlayerGateStopsAllDriving) {
   Seconds(0.1f);
   for (auto* w : car->GetComponentsInChildren<WheelCollider>()) EXPECT_EQ(w->motorTorque, 0.f);
   const float z = car->transform()->position().z;
+  const float coasting = cc->speed();
   cc->boostInput = 1.f;
   Seconds(1.f);
-  EXPECT_EQ(cc->boostInput, 1.f);  // not even the inputs are read
-  EXPECT_LT(cc->speed(), 20.f);
+  EXPECT_EQ(cc->boostInput, 1.f);  // not even the inputs are read, and no boost is given
+  EXPECT_LE(cc->speed(), coasting);
   blocked = false;
   Seconds(1.f);
   EXPECT_GT(car->transform()->position().z, z + 5.f);

@@ -1,4 +1,5 @@
 // Interstitial and rewarded-video rotation, the interstitial time gate and the request back-off.
+#include <string>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -47,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(Lists, Rotation,
                                            RotationCase{{0, 0, 0}, 2, {2, 2}},
                                            // three probes at most, whatever the length
                                            RotationCase{{0, 0, 0, 0, 5}, 2, {4, 2, 4}},
-                                           RotationCase{{7}, 0, {0, 0}}));
+                                           RotationCase{{7}, 0, {0, 0}}),
+                         [](const auto& info) {
+                           std::string n = "List";
+                           for (int code : info.param.list) n += std::to_string(code);
+                           return n;
+                         });
 
 TEST_F(AdWorld, DefaultRotationShowsCodesOneTwoThreeThenOneAgain) {
   MakeAdManager();

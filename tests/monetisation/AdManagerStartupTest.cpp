@@ -69,7 +69,8 @@ TEST_P(LaterLaunch, MenuLoadsAfterTheWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuAdPicture, LaterLaunch,
-                         ::testing::Values(WaitCase{"ui_gradient", 0.f}, WaitCase{"", 8.f}));
+                         ::testing::Values(WaitCase{"ui_gradient", 0.f}, WaitCase{"", 8.f}),
+                         [](const auto& info) { return std::string(*info.param.picture ? "WithPicture" : "WithoutPicture"); });
 
 TEST_F(AdWorld, LoadFirstSceneAfterTheMenuOnlyHidesTheOverlay) {
   PlayerPrefs::SetString("IsGotWelcomeGift", "true");

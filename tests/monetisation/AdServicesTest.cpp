@@ -1,5 +1,6 @@
 // The emulated ad services: load latency and fill, the timed ad on screen, the clients' events, the
 // engine's ad service, the script commands, and the rewarded videos that the ad manager plays.
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,11 @@ TEST_P(Loads, CompleteAfterTheLatencyWithTheFill) {
 
 INSTANTIATE_TEST_SUITE_P(Fill, Loads,
                          ::testing::Values(LoadCase{1.f, true, true}, LoadCase{0.f, true, false},
-                                           LoadCase{1.f, false, false}));
+                                           LoadCase{1.f, false, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.online ? "Online" : "Offline") +
+                                  (info.param.fill > 0.f ? "Fill1" : "Fill0");
+                         });
 
 TEST_F(AdWorld, LoadsAndShowsRunWhileTheGameIsFrozen) {
   eng::Time::timeScale = 0.f;
@@ -113,7 +118,8 @@ TEST_P(RewardedClient, RaisesEventsByOutcome) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, RewardedClient,
                          ::testing::Values(ClientCase{ShowResult::Finished, {"reward", "closed"}},
                                            ClientCase{ShowResult::Skipped, {"closed"}},
-                                           ClientCase{ShowResult::Failed, {"failedToShow"}}));
+                                           ClientCase{ShowResult::Failed, {"failedToShow"}}),
+                         [](const auto& info) { return std::string(eng::ads::ToString(info.param.outcome)); });
 
 TEST_F(AdWorld, DestroyedClientHearsNothing) {
   Emu().settings.latency = 0.1f;
@@ -196,7 +202,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, Commands,
                                            CommandCase{"latency", "0.25", true}, CommandCase{"latency", "-1", false},
                                            CommandCase{"outcome", "finish", true}, CommandCase{"outcome", "skip", true},
                                            CommandCase{"outcome", "fail", true}, CommandCase{"outcome", "win", false},
-                                           CommandCase{"end", "", true}, CommandCase{"volume", "1", false}));
+                                           CommandCase{"end", "", true}, CommandCase{"volume", "1", false}),
+                         [](const auto& info) {
+                           std::string n = std::string(info.param.command) + "_" + info.param.arg;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
 
 TEST_F(AdWorld, CommandsChangeTheSettings) {
   eng::ads::ApplyAdCommand("fill", "0");
@@ -238,7 +250,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, VideoStep,
                          ::testing::Values(VideoCase{1, ShowResult::Finished, true}, VideoCase{1, ShowResult::Skipped, false},
                                            VideoCase{2, ShowResult::Finished, true}, VideoCase{2, ShowResult::Failed, false},
                                            VideoCase{3, ShowResult::Finished, true}, VideoCase{3, ShowResult::Skipped, false},
-                                           VideoCase{3, ShowResult::Failed, false}));
+                                           VideoCase{3, ShowResult::Failed, false}),
+                         [](const auto& info) {
+                           return "Code" + std::to_string(info.param.code) + "_" + eng::ads::ToString(info.param.outcome);
+                         });
 
 TEST_F(AdWorld, UnfilledVideoReportsNotRewarded) {
   MakeFirstScene();

@@ -111,7 +111,8 @@ TEST_P(AddCoins, AlwaysPaysAndOpensThePopUpUnlessGiftOrExtraVideo) {
 INSTANTIATE_TEST_SUITE_P(Types, AddCoins,
                          ::testing::Values(AddCoinsCase{RT::WelcomeGift, false}, AddCoinsCase{RT::WatchVideoAgain, false},
                                            AddCoinsCase{RT::Coins, true}, AddCoinsCase{RT::DoubleCoins, true},
-                                           AddCoinsCase{RT::Resume, true}));
+                                           AddCoinsCase{RT::Resume, true}),
+                         [](const auto& info) { return "RewardType" + std::to_string(static_cast<int>(info.param.type)); });
 
 TEST_F(AdWorld, DelayedCoinRewardPaysAfterTheWait) {
   MakeFirstScene();

@@ -24,7 +24,8 @@ TEST_F(CoinsLabelTest, ShowsACoinChangeInTheNextFrame) {
   EXPECT_EQ(label->text, "0");
 
   std::string err;
-  ASSERT_TRUE(eng::TypeRegistry::CallStatic(*eng::TypeRegistry::Find("PlayerData"), "ADDCOINS", std::vector<eng::Value>{20000}, err))
+  ASSERT_TRUE(eng::TypeRegistry::CallStatic(*eng::TypeRegistry::Find("PlayerData"), "ADDCOINS",
+                                            std::vector<eng::Value>{20000}, err))
       << err;
   EXPECT_EQ(label->text, "0");
   Frames(1);

@@ -17,7 +17,10 @@ class PlayerDataTest : public eng::test::TestWorld {
  protected:
   static bool CallStatic(const char* type, const char* method, std::vector<eng::Value> args) {
     const eng::TypeDesc* t = eng::TypeRegistry::Find(type);
-    if (!t) return false;
+    if (!t) {
+      ADD_FAILURE() << type << " is not registered";
+      return false;
+    }
     std::string err;
     bool ok = eng::TypeRegistry::CallStatic(*t, method, args, err);
     EXPECT_TRUE(ok) << err;
@@ -52,10 +55,10 @@ TEST_F(PlayerDataTest, DeductionNeedsEnoughCoins) {
     int after;
   };
   const Case cases[] = {
-      {5000, 5000, true, 0},     // exactly enough
-      {5000, 5001, false, 5000}, // one short: nothing changes
+      {5000, 5000, true, 0},      // exactly enough
+      {5000, 5001, false, 5000},  // one short: nothing changes
       {5000, 0, true, 5000},
-      {-10, 0, false, -10},      // a negative balance cannot pay even nothing
+      {-10, 0, false, -10},  // a negative balance cannot pay even nothing
   };
   for (const Case& c : cases) {
     PlayerData::SET_COINS(c.balance);

@@ -1,0 +1,10 @@
+#include "shell/ControlTypeRestorer.h"
+
+#include "shell/GameplayUi.h"
+
+void ControlTypeRestorer::Describe(eng::TypeInfo<ControlTypeRestorer>&) {}
+REGISTER_TYPE(ControlTypeRestorer)
+
+void ControlTypeRestorer::Start() {
+  if (GameplayUi* hub = GameplayUi::Obj.get()) hub->KeepOldCtrlType();
+}
