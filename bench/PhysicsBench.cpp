@@ -40,31 +40,49 @@ void BM_PhysicsStep(benchmark::State& state) {
   Time::Reset();
   GameObject* road = engine.CreateObject("Road");
   road->transform()->SetPosition(Vector3(0, -0.5f, 2000));
-  road->AddComponent<BoxCollider>()->size = Vector3(20, 1, 5000);
+  road->AddComponent<BoxCollider>()->size = Vector3(20, 1, 50000);
   std::vector<WheelCollider*> wheels;
+  std::vector<Rigidbody*> bodies;
   for (const Vehicle& v : RaceVehicles()) {
     GameObject* car = engine.CreateObject("Car");
     car->transform()->SetPosition(Vector3(v.x, 1.2f, v.z));
     auto* hull = car->AddComponent<BoxCollider>();
     hull->size = v.size;
     hull->center = Vector3(0, v.size.y * 0.5f, 0);
-    car->AddComponent<Rigidbody>()->mass = v.mass;
+    bodies.push_back(car->AddComponent<Rigidbody>());
+    bodies.back()->mass = v.mass;
     const float hx = v.size.x * 0.5f - 0.2f, hz = v.size.z * 0.5f - 0.8f;
     for (Vector3 at : {Vector3(-hx, 0, hz), Vector3(hx, 0, hz), Vector3(-hx, 0, -hz), Vector3(hx, 0, -hz)}) {
       GameObject* w = engine.CreateObject("Wheel", car->transform());
       w->transform()->localPosition = at;
       auto* wc = w->AddComponent<WheelCollider>();
       wc->radius = 0.5f;
-      wc->spring = v.mass * 12.f;
-      wc->damper = v.mass * 1.5f;
+      wc->spring = v.mass * 30.f;
+      wc->damper = v.mass * 3.f;
       wc->motorTorque = v.mass * 0.3f;
       wheels.push_back(wc);
     }
   }
   PhysicsWorld& world = PhysicsWorld::Get();
-  for (int i = 0; i < 100; ++i) world.FixedStep(kStep);  // settled and driving
-  for (auto _ : state) world.FixedStep(kStep);
+  // What a driver does: throttle up to about 50 km/h, then coast.
+  auto drive = [&] {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      const bool slow = glm::length(bodies[i]->velocity()) < 14.f;
+      for (size_t w = 4 * i; w < 4 * i + 4; ++w) wheels[w]->motorTorque = slow ? bodies[i]->mass * 0.3f : 0.f;
+    }
+  };
+  for (int i = 0; i < 100; ++i) {
+    drive();
+    world.FixedStep(kStep);
+  }
+  for (auto _ : state) {
+    drive();
+    world.FixedStep(kStep);
+  }
   state.counters["bodies"] = 10;
+  // Shows that the scene was driving on its road, not resting or falling.
+  state.counters["bus_kmh"] = glm::length(bodies.front()->velocity()) * 3.6;
+  state.counters["bus_height"] = bodies.front()->transform()->position().y;
   state.counters["wheels"] = static_cast<double>(wheels.size());
   engine.Clear();
 }

@@ -62,6 +62,7 @@ void TrackTrigger::OnCollisionEnter(const eng::Collision&) {
   if (!CompareTag("Player") || !Menu::isSinglePlayer) return;
   LevelManager* lm = LevelManager::Obj.get();
   if (!lm) return;
-  if (lm->DamageAmount > 0.f) lm->DamageAmount -= LevelSelectPage::CurrentLevel <= 2 ? 10.f : 20.f;
+  const int level = LevelSelectPage::CurrentLevel;
+  if (lm->DamageAmount > 0.f) lm->DamageAmount -= (level == 1 || level == 2) ? 10.f : 20.f;
   lm->CheckDamag(lm->DamageAmount / 100.f);
 }

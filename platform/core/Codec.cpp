@@ -80,7 +80,7 @@ float GetFloat(const Json& j) {
   return static_cast<float>(j.get<double>());
 }
 bool GetBool(const Json& j) { return j.get<bool>(); }
-std::string GetString(const Json& j) { return j.get<std::string>(); }
+const std::string& GetString(const Json& j) { return j.get_ref<const std::string&>(); }
 
 std::string KindOf(const Json& j) {
   switch (j.type()) {

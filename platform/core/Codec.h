@@ -65,7 +65,7 @@ const Json& At(const Json& j, size_t i);
 int GetInt(const Json& j);
 float GetFloat(const Json& j);
 bool GetBool(const Json& j);
-std::string GetString(const Json& j);
+const std::string& GetString(const Json& j);
 std::string KindOf(const Json& j);  // "a number", "a text", ...
 bool LoadFloats(const Json& j, float* out, int n, LoadContext& ctx);
 std::string Describe(const Value& v);

@@ -217,8 +217,7 @@ class FileContext : public LoadContext {
   std::vector<Pending> pending_;
   std::vector<std::string> fieldsPointers_;  // pointer of each component's "fields"
 
-  GameObject* BuildInstance(const Json& j, const Json* prefab, const Json* overrides, Transform* parent, int depth,
-                            bool fileRoot);
+  GameObject* BuildInstance(const Json* prefab, const Json* overrides, Transform* parent, int depth, bool fileRoot);
   bool ReadComponents(const Json& list, GameObject* go);
   bool ApplyTransform(const Json& j, Transform* t);
   bool ApplyRect(const Json& j, RectTransform* t);
@@ -270,7 +269,7 @@ GameObject* FileContext::BuildObject(const Json& j, Transform* parent, int depth
         return Fail("a prefab instance takes only \"prefab\" and \"overrides\", not \"" + std::string(names[i]) + "\""),
                nullptr;
       }
-    return BuildInstance(j, m[kPrefab], m[kOverrides], parent, depth, fileRoot);
+    return BuildInstance(m[kPrefab], m[kOverrides], parent, depth, fileRoot);
   }
   if (m[kOverrides]) {
     codec::PointerScope k(*this, "overrides");
@@ -314,8 +313,8 @@ GameObject* FileContext::BuildObject(const Json& j, Transform* parent, int depth
   return ok ? go : nullptr;
 }
 
-GameObject* FileContext::BuildInstance(const Json&, const Json* prefab, const Json* overrides, Transform* parent,
-                                       int depth, bool fileRoot) {
+GameObject* FileContext::BuildInstance(const Json* prefab, const Json* overrides, Transform* parent, int depth,
+                                       bool fileRoot) {
   std::string path;
   GameObject* go = nullptr;
   {

@@ -187,12 +187,31 @@ Vector2 RectTransform::AnchorReference() const {
   return parentMin + ps * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
-Vector2 RectTransform::anchoredPosition() const { return Vector2(localPosition) - AnchorReference(); }
+Vector2 RectTransform::anchoredPosition() const {
+  return Vector2(localPosition) - (hasRef_ ? ref_ : AnchorReference());
+}
 
 void RectTransform::SetAnchoredPosition(const Vector2& p) {
-  const Vector2 l = p + AnchorReference();
-  localPosition.x = l.x;
-  localPosition.y = l.y;
+  ref_ = AnchorReference();
+  hasRef_ = true;
+  localPosition.x = p.x + ref_.x;
+  localPosition.y = p.y + ref_.y;
+}
+
+void RectTransform::Relayout() {
+  const Vector2 r = AnchorReference();
+  if (hasRef_) {
+    localPosition.x += r.x - ref_.x;
+    localPosition.y += r.y - ref_.y;
+  }
+  ref_ = r;
+  hasRef_ = true;
+}
+
+void RectTransform::RelayoutTree(Transform* root) {
+  if (!root) return;
+  if (root->IsRect()) static_cast<RectTransform*>(root)->Relayout();
+  for (Transform* c : root->children()) RelayoutTree(c);
 }
 
 Vector4 RectTransform::rect() const {

@@ -105,9 +105,18 @@ class RectTransform : public Transform {
   // as centred on the parent's origin.
   static inline std::function<Vector2(const RectTransform*)> rootSize;
 
+  // Keeps anchoredPosition when the parent rectangle has changed size since the position was set
+  // (a file sets positions before its canvas is sized). Moves localPosition by the change of the
+  // anchor reference point, so offsets that tweens add are kept too.
+  void Relayout();
+  // Relayout of every rectangle under (and including) root, parents first.
+  static void RelayoutTree(Transform* root);
+
  private:
   // Parent-local position of the anchor reference point that anchoredPosition is measured from.
   Vector2 AnchorReference() const;
+  Vector2 ref_{0.f};  // the anchor reference localPosition was last aligned to
+  bool hasRef_ = false;
 };
 
 }  // namespace eng

@@ -2,7 +2,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
 #include <cmath>
@@ -750,53 +749,131 @@ void Impl::Contacts() {
 
 namespace {
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
-  RayCallback(const PhysicsWorld::Ray& r, bool all) : ray(r), collectAll(all) {
-    // The default cast against convex shapes is off by up to a centimetre; wheels feel that.
-    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+// Exact ray tests against our primitives, in the shape's own frame (d of unit length). Bullet's
+// convex casts are either off by up to a centimetre (which wheels feel) or lose precision on long
+// boxes such as roads. A ray that starts inside a shape does not hit it.
+bool RayBox(const btVector3& o, const btVector3& d, const btVector3& e, float& t, btVector3& n) {
+  float tmin = -BT_LARGE_FLOAT, tmax = BT_LARGE_FLOAT;
+  int axis = -1;
+  float sign = 0.f;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(d[i]) < 1e-12f) {
+      if (o[i] < -e[i] || o[i] > e[i]) return false;
+      continue;
+    }
+    float t1 = (-e[i] - o[i]) / d[i], t2 = (e[i] - o[i]) / d[i];
+    float s = -1.f;
+    if (t1 > t2) std::swap(t1, t2), s = 1.f;
+    if (t1 > tmin) tmin = t1, axis = i, sign = s;
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return false;
   }
-  struct Hit {
-    float fraction;
-    ColliderRec* collider;
-    btVector3 normal;
-  };
-  const PhysicsWorld::Ray& ray;
-  bool collectAll;
-  std::vector<Hit> hits;
+  if (axis < 0 || tmin < 0.f) return false;
+  t = tmin;
+  n = btVector3(0, 0, 0);
+  n[axis] = sign;
+  return true;
+}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Rec* r = RecOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (!r || (r->layerBits & ray.layerMask) == 0) return false;
-    if (!ray.hitTriggers && r->trigger) return false;
-    if (ray.ignoreBody && BodyOfRec(r) == ray.ignoreBody) return false;
+bool RaySphere(const btVector3& o, const btVector3& d, float r, float& t, btVector3& n) {
+  const float b = o.dot(d), c = o.dot(o) - r * r;
+  if (c <= 0.f) return false;
+  const float disc = b * b - c;
+  if (disc < 0.f) return false;
+  t = -b - std::sqrt(disc);
+  if (t < 0.f) return false;
+  n = (o + d * t) / r;
+  return true;
+}
+
+bool RayCapsule(const btVector3& o, const btVector3& d, int up, float r, float h, float& t, btVector3& n) {
+  btVector3 axis(0, 0, 0);
+  axis[up] = 1.f;
+  const float oa = o.dot(axis), da = d.dot(axis);
+  // Inside: no hit.
+  const btVector3 nearest = axis * std::clamp(oa, -h, h);
+  if ((o - nearest).length2() <= r * r) return false;
+  bool hit = false;
+  t = BT_LARGE_FLOAT;
+  const btVector3 op = o - axis * oa, dp = d - axis * da;
+  const float a = dp.dot(dp);
+  if (a > 1e-12f) {
+    const float b = op.dot(dp), c = op.dot(op) - r * r;
+    const float disc = b * b - a * c;
+    if (disc >= 0.f) {
+      const float tc = (-b - std::sqrt(disc)) / a;
+      if (tc >= 0.f && std::abs(oa + tc * da) <= h) {
+        t = tc;
+        n = (op + dp * tc) / r;
+        hit = true;
+      }
+    }
+  }
+  for (float side : {-1.f, 1.f}) {
+    float ts;
+    btVector3 ns;
+    const btVector3 cap = axis * (side * h);
+    if (RaySphere(o - cap, d, r, ts, ns) && side * (oa + ts * da) >= h && ts < t) {
+      t = ts;
+      n = ns;
+      hit = true;
+    }
+  }
+  return hit;
+}
+
+bool RayShape(const btCollisionShape* shape, const btTransform& at, const btVector3& from, const btVector3& dir,
+              float& t, btVector3& normal) {
+  const btTransform inv = at.inverse();
+  const btVector3 o = inv * from;
+  const btVector3 d = inv.getBasis() * dir;
+  btVector3 n;
+  bool hit = false;
+  switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+      hit = RayBox(o, d, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), t, n);
+      break;
+    case SPHERE_SHAPE_PROXYTYPE:
+      hit = RaySphere(o, d, static_cast<const btSphereShape*>(shape)->getRadius(), t, n);
+      break;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      auto* c = static_cast<const btCapsuleShape*>(shape);
+      hit = RayCapsule(o, d, c->getUpAxis(), c->getRadius(), c->getHalfHeight(), t, n);
+      break;
+    }
+    default:
+      break;
+  }
+  if (hit) normal = at.getBasis() * n;
+  return hit;
+}
+
+struct Candidates : btBroadphaseRayCallback {
+  Candidates(const btVector3& from, const btVector3& to) {
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0.f ? BT_LARGE_FLOAT : 1.f / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0.f;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
   }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& rr, bool normalInWorldSpace) override {
-    const int child = rr.m_localShapeInfo ? rr.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderRec* c = ColliderAt(rr.m_collisionObject, child);
-    if (!c || !(ray.layerMask & (1u << c->layer))) return m_closestHitFraction;
-    if (!ray.hitTriggers && c->trigger) return m_closestHitFraction;
-    const btVector3 n = normalInWorldSpace ? rr.m_hitNormalLocal
-                                           : rr.m_collisionObject->getWorldTransform().getBasis() * rr.m_hitNormalLocal;
-    if (collectAll) {
-      hits.push_back({rr.m_hitFraction, c, n});
-      m_collisionObject = rr.m_collisionObject;
-      return m_closestHitFraction;
-    }
-    if (rr.m_hitFraction <= m_closestHitFraction) {
-      m_closestHitFraction = rr.m_hitFraction;
-      m_collisionObject = rr.m_collisionObject;
-      hits.assign(1, {rr.m_hitFraction, c, n});
-    }
-    return rr.m_hitFraction;
-  }
+  std::vector<const btCollisionObject*> objects;
 };
 
-RaycastHit ToHit(const RayCallback::Hit& h, const Vector3& origin, const Vector3& dir, float length) {
+struct Hit {
+  float distance;
+  ColliderRec* collider;
+  btVector3 normal;
+};
+
+RaycastHit ToHit(const Hit& h, const Vector3& origin, const Vector3& dir) {
   RaycastHit out;
-  out.distance = h.fraction * length;
-  out.point = origin + dir * out.distance;
+  out.distance = h.distance;
+  out.point = origin + dir * h.distance;
   out.normal = glm::normalize(FromBt(h.normal));
   Collider* c = h.collider->collider;
   out.collider = c;
@@ -814,12 +891,41 @@ std::vector<RaycastHit> Impl::CastRay(const PhysicsWorld::Ray& ray, bool all) {
   if (!(len > 1e-9f) || !(ray.maxDistance > 0.f)) return out;
   const Vector3 dir = ray.direction / len;
   const float dist = std::min(ray.maxDistance, kMaxRayLength);
-  RayCallback cb(ray, all);
-  const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * dist);
-  world->rayTest(from, to, cb);
+  const btVector3 from = ToBt(ray.origin), d = ToBt(dir), to = from + d * dist;
+  Candidates cand(from, to);
+  broadphase->rayTest(from, to, cand);
+
+  std::vector<Hit> hits;
+  auto consider = [&](ColliderRec* c, const btCollisionShape* shape, const btTransform& at) {
+    if (!c || !(ray.layerMask & (1u << c->layer))) return;
+    if (!ray.hitTriggers && c->trigger) return;
+    float t;
+    btVector3 n;
+    if (!RayShape(shape, at, from, d, t, n) || t > dist) return;
+    if (all || hits.empty()) hits.push_back({t, c, n});
+    else if (t < hits.front().distance) hits.front() = {t, c, n};
+  };
+  for (const btCollisionObject* o : cand.objects) {
+    const Rec* r = RecOf(o);
+    if (!r || (r->layerBits & ray.layerMask) == 0) continue;
+    if (!ray.hitTriggers && r->trigger) continue;
+    if (ray.ignoreBody && BodyOfRec(r) == ray.ignoreBody) continue;
+    if (r->kind == Rec::Kind::Single) {
+      consider(static_cast<ColliderRec*>(const_cast<Rec*>(r)), o->getCollisionShape(), o->getWorldTransform());
+      continue;
+    }
+    const auto* b = static_cast<const BodyRec*>(r);
+    if (b->solids.empty() || b->dirty) {
+      // Compound and collider list disagree until the next settle; skip rather than misname.
+      continue;
+    }
+    const btTransform& bt = o->getWorldTransform();
+    for (int i = 0; i < b->compound->getNumChildShapes(); ++i)
+      consider(b->solids[static_cast<size_t>(i)], b->compound->getChildShape(i), bt * b->compound->getChildTransform(i));
+  }
   if (all)
-    std::sort(cb.hits.begin(), cb.hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
-  for (const auto& h : cb.hits) out.push_back(ToHit(h, ray.origin, dir, dist));
+    std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.distance < y.distance; });
+  for (const Hit& h : hits) out.push_back(ToHit(h, ray.origin, dir));
   return out;
 }
 

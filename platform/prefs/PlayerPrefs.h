@@ -1,6 +1,6 @@
 #pragma once
 // The key-value preference store. Reads come from an in-memory table; every change is written
-// through to SQLite at once, and setting a value that is already stored writes nothing.
+// through to SQLite at once, and setting a value that is already stored writes nothing. Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cassert>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -262,7 +263,7 @@ void PrefStore::WriteRow(std::string_view key, const PrefValue& v) {
 }
 
 int PrefStore::GetInt(std::string_view key, int def) const {
-  std::lock_guard lock(mu_);
+  assert(OnOwnerThread() && "the preference store is used on the main thread only");
   auto it = table_.find(key);
   if (it == table_.end()) return def;
   const int* v = std::get_if<int>(&it->second);
@@ -270,7 +271,7 @@ int PrefStore::GetInt(std::string_view key, int def) const {
 }
 
 float PrefStore::GetFloat(std::string_view key, float def) const {
-  std::lock_guard lock(mu_);
+  assert(OnOwnerThread() && "the preference store is used on the main thread only");
   auto it = table_.find(key);
   if (it == table_.end()) return def;
   const float* v = std::get_if<float>(&it->second);
@@ -278,7 +279,7 @@ float PrefStore::GetFloat(std::string_view key, float def) const {
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view def) const {
-  std::lock_guard lock(mu_);
+  assert(OnOwnerThread() && "the preference store is used on the main thread only");
   auto it = table_.find(key);
   if (it != table_.end())
     if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
@@ -286,17 +287,17 @@ std::string PrefStore::GetString(std::string_view key, std::string_view def) con
 }
 
 uint64_t PrefStore::writeCount() const {
-  std::lock_guard lock(mu_);
+  assert(OnOwnerThread() && "the preference store is used on the main thread only");
   return writes_;
 }
 
 bool PrefStore::Has(std::string_view key) const {
-  std::lock_guard lock(mu_);
+  assert(OnOwnerThread() && "the preference store is used on the main thread only");
   return table_.find(key) != table_.end();
 }
 
 void PrefStore::Set(std::string_view key, PrefValue v) {
-  std::lock_guard lock(mu_);
+  assert(OnOwnerThread() && "the preference store is used on the main thread only");
   auto it = table_.find(key);
   if (it == table_.end()) {
     it = table_.emplace(std::string(key), std::move(v)).first;
@@ -308,7 +309,7 @@ void PrefStore::Set(std::string_view key, PrefValue v) {
 }
 
 void PrefStore::Delete(std::string_view key) {
-  std::lock_guard lock(mu_);
+  assert(OnOwnerThread() && "the preference store is used on the main thread only");
   auto it = table_.find(key);
   if (it == table_.end()) return;
   table_.erase(it);
@@ -318,7 +319,7 @@ void PrefStore::Delete(std::string_view key) {
 }
 
 void PrefStore::DeleteAll() {
-  std::lock_guard lock(mu_);
+  assert(OnOwnerThread() && "the preference store is used on the main thread only");
   if (table_.empty()) return;
   table_.clear();
   if (db_) Run(deleteAll_, {});

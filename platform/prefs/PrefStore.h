@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <variant>
 
@@ -73,8 +73,10 @@ class PrefStore {
   // Steps a write statement; key names it in the error line (empty: every key).
   void Run(sqlite3_stmt* st, std::string_view key);
 
-  // Values may be set from an ad callback off the main thread.
-  mutable std::mutex mu_;
+  // Main thread only, like the rest of the engine (the ad services deliver their events there too):
+  // no lock, since every coin label reads the balance each frame. Debug builds check the thread.
+  bool OnOwnerThread() const { return std::this_thread::get_id() == owner_; }
+  std::thread::id owner_ = std::this_thread::get_id();
   Table table_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

@@ -226,6 +226,7 @@ struct Renderer::Impl {
   std::unordered_map<std::string, GLuint> textures;
   std::unordered_map<std::string, GpuText> texts;
   std::unordered_map<std::string, bool> warnedTextures;
+  std::unordered_map<std::string, int> fitted;  // best-fit font sizes
 
   ~Impl() {
     for (auto& [k, m] : meshes) Free(m);
@@ -698,8 +699,17 @@ struct Renderer::Impl {
     if (s.empty() || px <= 0) return;
     int wrap = std::max(1, static_cast<int>(mx.x - mn.x));
     if (bestFit) {
-      int w = 0, h = 0;
-      while (px > 6 && TextRaster::Measure(s, px, bold, wrap, w, h) && (w > wrap || h > (mx.y - mn.y))) --px;
+      // Fitting measures by rendering, so the fitted size is remembered for the label's box.
+      const int boxH = static_cast<int>(mx.y - mn.y);
+      std::string key = std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrap) + "x" + std::to_string(boxH) + "/" + s;
+      auto it = fitted.find(key);
+      if (it == fitted.end()) {
+        int fit = px, w = 0, h = 0;
+        while (fit > 6 && TextRaster::Measure(s, fit, bold, wrap, w, h) && (w > wrap || h > boxH)) --fit;
+        if (fitted.size() > 512) fitted.clear();
+        it = fitted.emplace(key, fit).first;
+      }
+      px = it->second;
     }
     const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align));
     if (!t) return;

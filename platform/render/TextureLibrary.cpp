@@ -64,6 +64,24 @@ float RoundBox(float u, float v, float h, float rad) {
   return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - rad;
 }
 
+// Signed distance to a five-pointed star pointing up, outer radius r, inner ratio rf (after I. Quilez).
+float Star5(float x, float y, float r, float rf) {
+  const float k1x = 0.809016994f, k1y = -0.587785252f;
+  const float k2x = -k1x, k2y = k1y;
+  x = std::fabs(x);
+  float d1 = 2.f * std::max(k1x * x + k1y * y, 0.f);
+  x -= d1 * k1x, y -= d1 * k1y;
+  float d2 = 2.f * std::max(k2x * x + k2y * y, 0.f);
+  x -= d2 * k2x, y -= d2 * k2y;
+  x = std::fabs(x);
+  y -= r;
+  float bax = rf * -k1y, bay = rf * k1x - 1.f;
+  float h = std::clamp((x * bax + y * bay) / (bax * bax + bay * bay), 0.f, r);
+  float dx = x - bax * h, dy = y - bay * h;
+  float side = y * bax - x * bay;
+  return std::sqrt(dx * dx + dy * dy) * (side > 0 ? 1.f : side < 0 ? -1.f : 0.f);
+}
+
 std::unique_ptr<TextureImage> Make(const std::string& n) {
   const float aa = 1.5f / 128.f;  // anti-aliasing width of UI shapes
   if (n == "white") return Paint(n, 4, true, 0, [](float, float, float&, float&, float&, float&) {});
@@ -175,11 +193,7 @@ std::unique_ptr<TextureImage> Make(const std::string& n) {
     });
   if (n == "ui_star")
     return Paint(n, 128, false, 0, [aa](float u, float v, float&, float&, float&, float& a) {
-      float x = u - 0.5f, y = v - 0.5f;
-      float ang = std::atan2(x, y), rad = std::hypot(x, y);
-      float k = std::fabs(std::fmod(ang / (6.2831853f / 5.f) + 10.5f, 1.f) - 0.5f) * 2.f;  // 1 at points
-      float edge = 0.2f + 0.27f * std::pow(k, 1.6f);
-      a = Smooth(aa, -aa, rad - edge);
+      a = Smooth(aa, -aa, Star5(u - 0.5f, v - 0.5f + 0.03f, 0.47f, 0.45f));
     });
   if (n == "ui_lock")
     return Paint(n, 128, false, 0, [aa](float u, float v, float&, float&, float&, float& a) {

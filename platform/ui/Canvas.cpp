@@ -52,7 +52,11 @@ void Canvas::Drive() const {
   RectTransform* rt = gameObject()->rectTransform();
   if (!rt) return;
   rt->anchorMin = rt->anchorMax = rt->pivot = Vector2(0.5f);
-  rt->sizeDelta = size();
+  const Vector2 s = size();
+  if (s == rt->sizeDelta && laidOut_) return;
+  rt->sizeDelta = s;
+  laidOut_ = true;
+  RectTransform::RelayoutTree(rt);
 }
 
 void Canvas::Awake() { Drive(); }

@@ -45,6 +45,7 @@ class Canvas : public Component {
  private:
   // Keeps the rectangle at the canvas size and installs the root-size hook.
   void Drive() const;
+  mutable bool laidOut_ = false;  // children aligned to the current canvas size
 };
 
 }  // namespace eng

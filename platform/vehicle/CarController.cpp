@@ -79,6 +79,7 @@ void CarController::FixedUpdate() {
     if (forward > kMoving) brake = std::max(brake, brakeInput * brakeTorque);
     else if (throttleInput <= 0.f && -kmh < reverseSpeed) motor = -brakeInput * motorTorque;
   }
+  if (throttleInput <= 0.f && brakeInput <= 0.f) brake = engineBrakeTorque;
   ws.Drive(motor, brake, steer, handbrakeInput * handbrakeTorque);
   if (rb && boostInput > 0.f)
     rb->AddForce(transform()->forward() * (boostAcceleration * boostInput), ForceMode::Acceleration);
@@ -99,6 +100,7 @@ void CarController::Describe(TypeInfo<CarController>& t) {
       .field("motorTorque", &CarController::motorTorque)
       .field("brakeTorque", &CarController::brakeTorque)
       .field("handbrakeTorque", &CarController::handbrakeTorque)
+      .field("engineBrakeTorque", &CarController::engineBrakeTorque)
       .field("maxSteerAngle", &CarController::maxSteerAngle)
       .field("highSpeedSteerAngle", &CarController::highSpeedSteerAngle)
       .field("boostAcceleration", &CarController::boostAcceleration)

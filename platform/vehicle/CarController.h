@@ -22,6 +22,7 @@ class CarController : public Component {
   float motorTorque = 1500.f;      // per wheel at full throttle, newton-metres
   float brakeTorque = 3000.f;      // per wheel at full brake
   float handbrakeTorque = 6000.f;  // rear wheels
+  float engineBrakeTorque = 150.f; // per wheel while neither pedal is pressed
   float maxSteerAngle = 30.f;      // degrees, at standstill
   float highSpeedSteerAngle = 12.f;  // degrees, at maxSpeed
   float boostAcceleration = 8.f;   // m/s^2 at full boost

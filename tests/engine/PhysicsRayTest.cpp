@@ -1,6 +1,8 @@
 // Rays: nearest hit and its fields, masks, the "Ignore Raycast" layer, triggers, moved colliders.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -52,6 +54,53 @@ TEST_F(PhysicsRayTest, MaxDistanceAndDirectionLimitTheRay) {
   // Unnormalised directions still measure distance in world units.
   ASSERT_TRUE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 7), hit));
   EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+}
+
+TEST_F(PhysicsRayTest, HitsEachShapeExactly) {
+  struct Case {
+    const char* what;
+    Vector3 origin, dir;
+    float distance;
+    Vector3 normal;
+  };
+  // A box turned 45 degrees about y at z=10, a sphere of radius 2 at x=10, a capsule along x at
+  // y=10 (radius 1, height 6), and a road 50 km long.
+  GameObject* box = Make("Box");
+  box->transform()->SetPosition(Vector3(0, 0, 10));
+  box->transform()->SetEulerAngles(Vector3(0, 45, 0));
+  box->AddComponent<BoxCollider>()->size = Vector3(2, 2, 2);
+  GameObject* ball = Make("Ball");
+  ball->transform()->SetPosition(Vector3(10, 0, 0));
+  ball->AddComponent<SphereCollider>()->radius = 2.f;
+  GameObject* pill = Make("Pill");
+  pill->transform()->SetPosition(Vector3(0, 10, 0));
+  auto* cap = pill->AddComponent<CapsuleCollider>();
+  cap->radius = 1.f;
+  cap->height = 6.f;
+  cap->direction = 0;
+  GameObject* road = Make("Road");
+  road->transform()->SetPosition(Vector3(0, -20.5f, 20000));
+  road->AddComponent<BoxCollider>()->size = Vector3(20, 1, 50000);
+  const float corner = 10.f - std::sqrt(2.f);
+  const Case cases[] = {
+      {"turned box", Vector3(0.3f, 0, 0), Vector3(0, 0, 1), corner + 0.3f, Vector3(0.7071f, 0, -0.7071f)},
+      {"turned box, other face", Vector3(-0.5f, 0, 0), Vector3(0, 0, 1), corner + 0.5f, Vector3(-0.7071f, 0, -0.7071f)},
+      {"sphere", Vector3(0, 0, 0), Vector3(1, 0, 0), 8.f, Vector3(-1, 0, 0)},
+      {"sphere off centre", Vector3(0, 1, 0), Vector3(1, 0, 0), 10.f - std::sqrt(3.f), Vector3(-0.866f, 0.5f, 0)},
+      {"capsule side", Vector3(1, 0, 0), Vector3(0, 1, 0), 9.f, Vector3(0, -1, 0)},
+      {"capsule cap", Vector3(-10, 10, 0), Vector3(1, 0, 0), 7.f, Vector3(-1, 0, 0)},
+      {"far along the road", Vector3(3, -10, 30000), Vector3(0, -1, 0), 10.f, Vector3(0, 1, 0)},
+  };
+  for (const Case& c : cases) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(c.origin, c.dir, hit)) << c.what;
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+    EXPECT_NEAR(glm::distance(hit.normal, c.normal), 0.f, 1e-3f) << c.what;
+  }
+  // A ray that starts inside a collider does not hit it.
+  EXPECT_FALSE(Physics::Raycast(Vector3(10, 0, 0), Vector3(0, 0, 1)));
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 10), Vector3(1, 0, 0)));
+  EXPECT_FALSE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, 1, 0)));
 }
 
 TEST_F(PhysicsRayTest, IgnoreRaycastLayerIsSkippedByTheDefaultMaskOnly) {

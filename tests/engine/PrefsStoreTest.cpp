@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -90,6 +91,11 @@ TEST(PrefsTypes, DeleteKeyAndDeleteAll) {
   EXPECT_EQ(s.GetInt("b", 0), 2);
   s.DeleteAll();
   EXPECT_FALSE(s.Has("b"));
+}
+
+TEST(PrefsTypesDeathTest, UseOffTheOpeningThreadIsCaughtInDebugBuilds) {
+  PrefStore s;
+  EXPECT_DEBUG_DEATH(std::thread([&] { s.Set("coins", 1); }).join(), "main thread only");
 }
 
 TEST_F(PrefsFile, ValuesSurviveReopenWithTheirTypes) {

@@ -136,7 +136,7 @@ const char* kGood = R"({"objects": [
      "Target": {"ref": "Canvas"},
      "Where": {"ref": "Canvas/Text"},
      "Label": {"ref": "Canvas/Text"},
-     "Items": [{"ref": "Canvas/Text"}, {"ref": "Canvas/Hidden"}, null],
+     "Items": [{"ref": "Canvas/Text"}, {"ref": "Canvas/Hidden"}, null, {"ref": "Garage/Parked/Wheel"}],
      "Numbers": [4, 5, 6],
      "onClick": [{"ref": "Canvas/Text", "component": "SfLabel", "method": "Show", "arg": "hi"},
                  {"ref": "Player", "method": "ClickWith", "arg": 7},
@@ -149,7 +149,8 @@ const char* kGood = R"({"objects": [
       "components": [{"type": "SfLabel", "fields": {"text": "start"}}]},
      {"name": "Hidden", "active": false, "components": [{"type": "SfLabel", "enabled": false}]}]},
   {"prefab": "prefabs/Bus", "overrides": {"name": "Bus2", "transform": {"position": [0, 0, 9]}}},
-  {"prefab": "prefabs/Bus", "overrides": {"active": false}}
+  {"prefab": "prefabs/Bus", "overrides": {"active": false}},
+  {"name": "Garage", "children": [{"prefab": "prefabs/Bus", "overrides": {"name": "Parked", "active": false}}]}
 ]})";
 
 TEST_F(SceneFile, BuildsObjectsFieldsAndReferences) {
@@ -178,10 +179,12 @@ TEST_F(SceneFile, BuildsObjectsFieldsAndReferences) {
   EXPECT_EQ(p->Target.get(), canvas);
   EXPECT_EQ(p->Where.get(), text->transform());
   EXPECT_EQ(p->Label.get(), text->GetComponent<SfLabel>());
-  ASSERT_EQ(p->Items.size(), 3u);
+  ASSERT_EQ(p->Items.size(), 4u);
   EXPECT_EQ(p->Items[0].get(), text);
   EXPECT_EQ(p->Items[1].get(), hidden) << "references reach inactive objects";
   EXPECT_EQ(p->Items[2].get(), nullptr);
+  GameObject* parked = Root("Garage")->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(p->Items[3].get(), parked->transform()->GetChild(0)->gameObject()) << "paths go into prefab instances";
   EXPECT_EQ(p->Numbers, (std::vector<int>{4, 5, 6}));
 
   ASSERT_NE(canvas->rectTransform(), nullptr);
@@ -214,7 +217,11 @@ TEST_F(SceneFile, PrefabInstancesAreCopiesWithTheirOwnReferences) {
   EXPECT_EQ(bus2->transform()->localPosition, Vector3(0, 0, 9));
   EXPECT_TRUE(bus2->activeSelf());
   EXPECT_FALSE(bus->activeSelf()) << "the override switches the instance off";
-  for (GameObject* b : {bus, bus2}) {
+  GameObject* parked = Root("Garage")->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(parked->name, "Parked");
+  EXPECT_FALSE(parked->activeSelf());
+  EXPECT_TRUE(Root("Garage")->activeSelf());
+  for (GameObject* b : {bus, bus2, parked}) {
     auto* probe = b->GetComponent<SfProbe>();
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->Speed, 40);

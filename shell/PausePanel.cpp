@@ -1,0 +1,62 @@
+#include "shell/PausePanel.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "shell/LevelCompletePage.h"
+#include "shell/GameplayUi.h"
+
+void PausePanel::Describe(eng::TypeInfo<PausePanel>& t) {
+  t.static_field("Obj", &PausePanel::Obj)
+      .field("Loading", &PausePanel::Loading)
+      .method("Open", &PausePanel::Open)
+      .method("Close", &PausePanel::Close)
+      .method("ContinueGame", &PausePanel::ContinueGame)
+      .method("Retry", &PausePanel::Retry)
+      .method("Home", &PausePanel::Home);
+}
+REGISTER_TYPE(PausePanel)
+
+void PausePanel::Awake() {
+  Obj = this;
+  Close();
+  if (Loading) Loading->SetActive(false);
+}
+
+void PausePanel::Open() {
+  // ExitConfirmPopup is not built yet: its canexit = false (back key blocked while paused) is skipped.
+  gameObject()->SetActive(true);
+  if (GameplayUi* hub = GameplayUi::Obj.get()) {
+    hub->isGamePaused = true;
+    eng::PlayerPrefs::SetInt("pause", 1);
+    eng::Time::timeScale = 0.f;
+    eng::Log::Info(eng::Cat(hub->isGamePaused, ":==ispaused"));
+  }
+}
+
+void PausePanel::Close() {
+  gameObject()->SetActive(false);
+  if (GameplayUi* hub = GameplayUi::Obj.get()) {
+    hub->isGamePaused = false;
+    eng::Time::timeScale = 1.f;
+    eng::Log::Info(eng::Cat(hub->isGamePaused, ":==ispaused"));
+  }
+}
+
+// ExitConfirmPopup is not built yet: the three exits skip its canexit = true.
+void PausePanel::ContinueGame() { Close(); }
+
+void PausePanel::Retry() {
+  Close();
+  if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
+  eng::SceneManager::LoadScene(LevelCompletePage::RetryScene());
+  if (Loading) Loading->SetActive(true);
+}
+
+void PausePanel::Home() {
+  Close();
+  if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
+  eng::SceneManager::LoadScene("Menu");
+  if (Loading) Loading->SetActive(true);
+}

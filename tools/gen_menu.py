@@ -1,0 +1,418 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Menu.json: the menu scene with its pages, the page navigator and the bus
+showroom. The output is committed; edit here and run again."""
+import json
+import math
+import os
+
+MID = 4  # Text.Alignment.MiddleCenter
+LEFT = 3  # MiddleLeft
+BOLD = 1
+
+WHITE = [1, 1, 1, 1]
+GOLD = [1, 0.82, 0.2, 1]
+DARK = [0.15, 0.1, 0.05, 1]
+PAGE_BG = [0.08, 0.1, 0.16, 1]
+PANEL = [0.16, 0.22, 0.36, 1]
+GREEN = [0.3, 0.8, 0.35, 1]
+ORANGE = [0.98, 0.72, 0.1, 1]
+RED = [0.9, 0.3, 0.3, 1]
+BLUE = [0.25, 0.55, 0.95, 1]
+
+
+def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), rot=None, scale=None):
+    r = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if rot:
+        r["rotation"] = list(rot)
+    if scale:
+        r["scale"] = list(scale)
+    return r
+
+
+FULL = dict(pos=(0, 0), size=(0, 0), amin=(0, 0), amax=(1, 1))
+
+
+def ui(name, r, comps=(), children=(), active=None):
+    o = {"name": name, "rect": r}
+    if active is not None:
+        o["active"] = active
+    if comps:
+        o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def obj3d(name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=(), children=(), active=None, tag=None):
+    o = {"name": name, "transform": {"position": list(pos), "rotation": list(rot), "scale": list(scale)}}
+    if tag:
+        o["tag"] = tag
+    if active is not None:
+        o["active"] = active
+    if comps:
+        o["components"] = list(comps)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def image(color, sprite=None, raycast=False, **extra):
+    f = {"color": list(color), "raycastTarget": raycast}
+    if sprite:
+        f["sprite"] = sprite
+    f.update(extra)
+    return {"type": "Image", "fields": f}
+
+
+def text(t, size, color=WHITE, align=MID, bold=False):
+    return {"type": "Text", "fields": {"text": t, "fontSize": size, "color": list(color), "alignment": align,
+                                       "fontStyle": BOLD if bold else 0, "raycastTarget": False}}
+
+
+def call(path, component, method, arg=None):
+    c = {"ref": path, "component": component, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def button(name, r, label, color, onclick, label_size=34, label_color=DARK, extra_children=(), extra_comps=()):
+    comps = [image(color, "ui_button", True, type=1),
+             {"type": "Button", "fields": {"onClick": list(onclick)}}] + list(extra_comps)
+    kids = [ui("Label", rect(**FULL), [text(label, label_size, label_color, bold=True)])] + list(extra_children)
+    return ui(name, r, comps, kids)
+
+
+def background(color=PAGE_BG, sprite="ui_gradient"):
+    # Opaque, so the showroom behind the canvas is seen only on the bus page.
+    return ui("Background", rect(**FULL), [image(color, sprite, True)])
+
+
+def title(t, y=310, size=56):
+    return ui("Title", rect((0, y), (900, 90)), [text(t, size, GOLD, bold=True)])
+
+
+def coins(page):
+    path = page + "/Coins"
+    return ui("Coins", rect((-30, -34), (230, 64), amin=(1, 1), pivot=(1, 1)),
+              [image(PANEL, "ui_panel", False, type=1)],
+              [ui("Icon", rect((36, 0), (44, 44), amin=(0, 0.5)), [image(WHITE, "ui_coin")]),
+               ui("Amount", rect((25, 0), (160, 56)),
+                  [text("0", 34, WHITE, bold=True),
+                   {"type": "CoinsLabel", "fields": {"Coinstext": {"ref": path + "/Amount", "component": "Text"}}}])])
+
+
+P = "Canvas/Pages"
+MENU, PROFILE, LEVELS, BUSES, BET, MATCH = (P + "/Menu", P + "/Profile", P + "/LevelSelect", P + "/BusSelect",
+                                             P + "/BetMode", P + "/RaceMatch")
+
+
+def ref(path, comp=None):
+    r = {"ref": path}
+    if comp:
+        r["component"] = comp
+    return r
+
+
+# ---------------------------------------------------------------- main menu
+menu_page = ui("Menu", rect(**FULL), [
+    {"type": "Menu", "fields": {"_levelselectionpage": ref(LEVELS, "LevelSelectPage"),
+                                "_upgradepage": ref(BUSES, "BusSelectPanel")}}], [
+    background(),
+    ui("Title", rect((0, 220), (1000, 130)), [text("BUS RACE", 110, GOLD, bold=True)]),
+    ui("Subtitle", rect((0, 135), (900, 50)), [text("City streets, rival drivers, one bus", 32, WHITE)]),
+    coins(MENU),
+    button("SinglePlayerBtn", rect((0, 30), (440, 92)), "SINGLE PLAYER", GREEN, [call(MENU, "Menu", "SinglePlayer")], 38),
+    button("TimeTrailBtn", rect((0, -80), (440, 92)), "TIME TRIAL", BLUE, [call(MENU, "Menu", "TimeTrail")], 38),
+    button("MultiPlayerBtn", rect((0, -190), (440, 92)), "MULTIPLAYER", ORANGE,
+           [call(P, "MenuPageNavigator", "_selectmultilevelSelect")], 38),
+    button("QuickRaceBtn", rect((0, -285), (300, 70)), "QUICK MATCH", PANEL, [call(MENU, "Menu", "MultiPlayer")], 28, WHITE),
+    button("RateBtn", rect((80, 60), (160, 70), amin=(0, 0)), "RATE", GOLD, [], 30, extra_comps=[{"type": "RateButton"}]),
+])
+
+# ---------------------------------------------------------------- profile
+# The race match page shows the chosen picture by its name alone, so the avatars share one tint.
+AVATARS = [(s, WHITE) for s in ("ui_star", "ui_circle", "ui_ring", "ui_coin", "ui_lock")]
+avatars = []
+for i, (sprite, color) in enumerate(AVATARS):
+    avatars.append(ui("Avatar%d" % i, rect(((i - 2) * 190, 0), (120, 120)),
+                      [image(color, sprite, True), {"type": "Button", "fields": {"onClick": [
+                          call(PROFILE, "SelectProfilePage", "SelectPic", i)]}}]))
+
+profile_page = ui("Profile", rect(**FULL), [
+    {"type": "SelectProfilePage", "fields": {
+        "AllPics": [ref(PROFILE + "/Avatars/Avatar%d" % i) for i in range(len(AVATARS))],
+        "NextBtn": ref(PROFILE + "/NextBtn"),
+        "_menu": ref(MENU, "Menu"),
+        "PlayerName": ref(PROFILE + "/NameField/Text", "Text")}}], [
+    background(),
+    title("CREATE YOUR PROFILE", 290),
+    ui("NameCaption", rect((0, 190), (600, 44)), [text("Type your name (3 letters or more)", 28, WHITE)]),
+    ui("NameField", rect((0, 120), (560, 84)), [
+        image(WHITE, "ui_panel", True, type=1),
+        {"type": "InputField", "fields": {"characterLimit": 14,
+                                          "textComponent": ref(PROFILE + "/NameField/Text", "Text"),
+                                          "placeholder": ref(PROFILE + "/NameField/Placeholder", "Text")}}], [
+        ui("Placeholder", rect((0, 0), (-40, 0), amin=(0, 0), amax=(1, 1)),
+           [text("Your name", 36, [0.5, 0.5, 0.55, 1], LEFT)]),
+        ui("Text", rect((0, 0), (-40, 0), amin=(0, 0), amax=(1, 1)), [text("", 36, DARK, LEFT, bold=True)]),
+    ]),
+    ui("AvatarCaption", rect((0, 20), (600, 44)), [text("Pick your picture", 28, WHITE)]),
+    ui("Avatars", rect((0, -110), (1000, 200)), [], avatars),
+    button("NextBtn", rect((0, -285), (320, 90)), "NEXT", GREEN, [call(PROFILE, "SelectProfilePage", "OpenMenu")], 40),
+])
+
+# ---------------------------------------------------------------- level grid
+# Five entries to a screen of the strip; the strip scrolls by whole screens (see the page's offsets).
+levels = []
+for n in range(1, 16):
+    page, col = divmod(n - 1, 5)
+    x = page * 1212 + (col - 2) * 220
+    levels.append(ui("Level%d" % n, rect((x, 0), (190, 230)), [
+        image(PANEL, "ui_panel", True, type=1),
+        {"type": "Button", "fields": {"onClick": [call(LEVELS, "LevelSelectPage", "SelectLevel", n)]}}], [
+        ui("Text", rect((0, 70), (180, 50)), [text("LEVEL  %d" % n, 30, WHITE, bold=True)]),
+        ui("Level_Unlock", rect((0, -25), (110, 110)), [image(GOLD, "ui_star")]),
+        ui("Level_Lock", rect((0, -25), (90, 90)), [image([0.75, 0.75, 0.8, 1], "ui_lock")], active=False),
+    ]))
+
+levels_page = ui("LevelSelect", rect(**FULL), [
+    {"type": "LevelSelectPage", "fields": {"LevelsParent": ref(LEVELS + "/Levels"),
+                                           "_upgradepage": ref(BUSES, "BusSelectPanel"),
+                                           "_menu": ref(MENU, "Menu")}}], [
+    background(),
+    title("SELECT LEVEL"),
+    coins(LEVELS),
+    ui("Levels", rect((0, -10), (1280, 260)), [], levels),
+    button("BackBtn", rect((110, 60), (180, 76), amin=(0, 0)), "BACK", RED,
+           [call(LEVELS, "LevelSelectPage", "OpenMenuPage")], 32),
+])
+
+# ---------------------------------------------------------------- bus selection
+STATS = ["SPEED", "POWER", "GRIP", "BRAKES"]
+bars = []
+for i, label in enumerate(STATS):
+    bars.append(ui("Stat%d" % i, rect((0, 75 - i * 62), (340, 56)), [], [
+        ui("Label", rect((10, 12), (200, 30), amin=(0, 0.5), pivot=(0, 0.5)), [text(label, 24, WHITE, LEFT, bold=True)]),
+        ui("Track", rect((10, -14), (320, 18), amin=(0, 0.5), pivot=(0, 0.5)), [image([0.05, 0.06, 0.1, 1])]),
+        ui("Fill", rect((10, -14), (320, 18), amin=(0, 0.5), pivot=(0, 0.5)),
+           [image(GREEN, None, False, type=2, fillMethod=0, fillOrigin=0, fillAmount=1)]),
+    ]))
+
+bus_page = ui("BusSelect", rect(**FULL), [
+    {"type": "BusSelectPanel", "fields": {
+        "snm": {"asset": "data/SceneName"},
+        "_levelselection": ref(LEVELS, "LevelSelectPage"),
+        "_menu": ref(MENU, "Menu"),
+        "_multiplayerpage": ref(MATCH, "MultiplayerPage"),
+        "AllBuses": [ref("Showroom/Bus%d" % i) for i in range(10)],
+        "BusDetails": [ref(BUSES + "/Stats/Stat%d/Fill" % i, "Image") for i in range(4)],
+        "PlayText": ref(BUSES + "/PlayBtn/PriceTag/PlayText", "Text"),
+        "CoinImg": ref(BUSES + "/PlayBtn/PriceTag/CoinImg"),
+        "PLAY_BTN": ref(BUSES + "/PlayBtn"),
+        "LoadingPage": ref("Canvas/Loading")}}], [
+    # No backdrop: the bus in the showroom shows through the middle of this page.
+    ui("TopBar", rect((0, 0), (0, 130), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), [image([0.05, 0.07, 0.12, 0.85])]),
+    title("SELECT BUS"),
+    coins(BUSES),
+    ui("Stats", rect((220, -70), (380, 280), amin=(0, 0.5)), [image([0.05, 0.07, 0.12, 0.8], "ui_panel", False, type=1)],
+       bars),
+    button("PrevBtn", rect((-170, 0), (100, 100)), "<", PANEL, [call(BUSES, "BusSelectPanel", "PrevClick")], 60, WHITE),
+    button("NextBtn", rect((560, 0), (100, 100)), ">", PANEL, [call(BUSES, "BusSelectPanel", "NextClick")], 60, WHITE),
+    button("PlayBtn", rect((60, 75), (340, 100), amin=(0.5, 0)), "PLAY", GREEN,
+           [call(BUSES, "BusSelectPanel", "SelectBus")], 44, extra_children=[
+               # Covers the play label while the bus on display is locked.
+               ui("PriceTag", rect(**FULL), [image(ORANGE, "ui_button", False, type=1)], [
+                   ui("CoinImg", rect((50, 0), (56, 56), amin=(0, 0.5)), [image(WHITE, "ui_coin")]),
+                   ui("PlayText", rect((30, 0), (220, 80)), [text("", 42, DARK, bold=True)]),
+               ], active=False)]),
+    button("ShareBtn", rect((-150, 75), (200, 80), amin=(1, 0)), "SHARE TO UNLOCK", BLUE,
+           [call(BUSES, "BusSelectPanel", "ShareToUnlock")], 22),
+    button("BackBtn", rect((110, 60), (180, 76), amin=(0, 0)), "BACK", RED,
+           [call(BUSES, "BusSelectPanel", "OpenLevelselection")], 32),
+])
+
+# ---------------------------------------------------------------- stakes
+stakes = []
+for i, (name, amount, color, method) in enumerate([("BRONZE", 500, [0.8, 0.5, 0.25, 1], "BronzeMode"),
+                                                    ("SILVER", 1000, [0.78, 0.8, 0.85, 1], "SilverMode"),
+                                                    ("GOLD", 2500, [1, 0.8, 0.2, 1], "GoldMode")]):
+    stakes.append(ui(name.capitalize(), rect(((i - 1) * 340, -20), (290, 330)), [
+        image(color, "ui_panel", True, type=1),
+        {"type": "Button", "fields": {"onClick": [call(BET, "BetModePage", method)]}}], [
+        ui("Name", rect((0, 110), (260, 60)), [text(name, 44, DARK, bold=True)]),
+        ui("Coin", rect((0, 10), (100, 100)), [image(WHITE, "ui_coin")]),
+        ui("Amount", rect((0, -80), (260, 60)), [text(str(amount), 48, DARK, bold=True)]),
+        ui("Caption", rect((0, -130), (260, 40)), [text("WIN %d" % (2 * amount), 26, DARK)]),
+    ]))
+
+bet_page = ui("BetMode", rect(**FULL), [{"type": "BetModePage"}], [
+    background(),
+    title("CHOOSE YOUR STAKE"),
+    coins(BET),
+    ui("Stakes", rect((0, 0), (1100, 400)), [], stakes),
+    button("BackBtn", rect((110, 60), (180, 76), amin=(0, 0)), "BACK", RED, [call(BET, "BetModePage", "Back")], 32),
+])
+
+# ---------------------------------------------------------------- race match
+MATCH_BG = [0.1, 0.13, 0.22, 1]
+CARD = [0.16, 0.22, 0.36, 1]
+RIVALS = [("ui_star", [1, 0.45, 0.3, 1]), ("ui_circle", [0.6, 0.4, 1, 1]), ("ui_ring", [0.3, 0.9, 0.8, 1]),
+          ("ui_coin", [1, 0.7, 0.7, 1]), ("ui_lock", [0.9, 0.9, 0.4, 1])]
+# The rival's picture window is a column 200 high at (300, 110); the strip slides through it, and
+# covers in the card's and the page's colours hide the pictures outside it (drawn after the strip).
+WIN_X, WIN_Y, WIN = 300, 110, 200
+CARD_TOP, CARD_BOTTOM = 250, -210
+
+
+def card_cover(name, top, bottom, color):
+    return ui(name, rect((WIN_X, (top + bottom) / 2), (WIN + 20, top - bottom)), [image(color)])
+
+
+def card(name, x):
+    return ui(name, rect((x, (CARD_TOP + CARD_BOTTOM) / 2), (420, CARD_TOP - CARD_BOTTOM)),
+              [image(CARD)])
+
+
+def stat_line(name, y, x, caption, size=34, color=WHITE):
+    return [ui(name + "Caption", rect((x, y + 34), (380, 30)), [text(caption, 22, [0.7, 0.75, 0.85, 1])]),
+            ui(name, rect((x, y), (380, 46)), [text("", size, color, bold=True)])]
+
+
+match_page = ui("RaceMatch", rect(**FULL), [
+    {"type": "MultiplayerPage", "fields": {
+        "AllPics": [s for s, _ in AVATARS],
+        "AllAiPics": ref(MATCH + "/RivalPic/AllAiPics"),
+        "PlayerPic": ref(MATCH + "/PlayerPic", "Image"),
+        "PlayerName": ref(MATCH + "/PlayerName", "Text"),
+        "PlayerRank": ref(MATCH + "/PlayerRank", "Text"),
+        "PlayerAmount": ref(MATCH + "/PlayerAmount", "Text"),
+        "AiName": ref(MATCH + "/AiName", "Text"),
+        "AiRank": ref(MATCH + "/AiRank", "Text"),
+        "AiAmount": ref(MATCH + "/AiAmount", "Text"),
+        "TotalBetAmount": ref(MATCH + "/TotalBetAmount", "Text"),
+        "LetsRaceBtn": ref(MATCH + "/LetsRaceBtn"),
+        "LoadingPage": ref("Canvas/Loading")}}], [
+    ui("Background", rect(**FULL), [image(MATCH_BG, None, True)]),
+    card("PlayerCard", -300),
+    card("RivalCard", WIN_X),
+    ui("RivalPic", rect((WIN_X, WIN_Y), (WIN, WIN)), [], [
+        ui("AllAiPics", rect((0, 0), (WIN, WIN)), [
+            {"type": "Animation", "fields": {"wrapMode": 1, "playAutomatically": True, "keys": [
+                {"time": 0, "position": [0, 0, 0]}, {"time": 0.5, "position": [0, 800, 0]}]}}],
+           [ui("Rival%d" % i, rect((0, -WIN * i), (170, 170)), [image(c, s)]) for i, (s, c) in enumerate(RIVALS)]),
+    ]),
+    card_cover("CoverAbove", CARD_TOP, WIN_Y + WIN / 2, CARD),
+    card_cover("CoverBelow", WIN_Y - WIN / 2, CARD_BOTTOM, CARD),
+    card_cover("CoverTop", 1400, CARD_TOP, MATCH_BG),
+    card_cover("CoverBottom", CARD_BOTTOM, -1400, MATCH_BG),
+    title("RACE MATCH", 305),
+    ui("Versus", rect((0, 40), (160, 100)), [text("VS", 72, GOLD, bold=True)]),
+    ui("PlayerPic", rect((-300, WIN_Y), (170, 170)), [image([1, 1, 1, 1], AVATARS[0][0])]),
+    *stat_line("PlayerName", -20, -300, "DRIVER", 36, GOLD),
+    *stat_line("PlayerRank", -95, -300, "RANK"),
+    *stat_line("PlayerAmount", -170, -300, "STAKE"),
+    *stat_line("AiName", -20, WIN_X, "RIVAL", 36, GOLD),
+    *stat_line("AiRank", -95, WIN_X, "RANK"),
+    *stat_line("AiAmount", -170, WIN_X, "STAKE"),
+    ui("PotCaption", rect((0, -75), (200, 30)), [text("TOTAL BET", 22, [0.7, 0.75, 0.85, 1])]),
+    ui("TotalBetAmount", rect((0, -115), (220, 50)), [text("", 40, GOLD, bold=True)]),
+    button("LetsRaceBtn", rect((0, 70), (360, 96), amin=(0.5, 0)), "LET'S RACE", GREEN,
+           [call(MATCH, "MultiplayerPage", "StartRace")], 42),
+])
+
+# ---------------------------------------------------------------- canvas, navigator, overlay
+pages = ui("Pages", rect(**FULL), [
+    {"type": "MenuPageNavigator", "fields": {
+        "_menu": ref(MENU, "Menu"),
+        "_selectProfile": ref(PROFILE, "SelectProfilePage"),
+        "_levelselectionpage": ref(LEVELS, "LevelSelectPage"),
+        "_upgradepage": ref(BUSES, "BusSelectPanel"),
+        "_selectmultilevel": ref(BET, "BetModePage")}}],
+    [menu_page, profile_page, levels_page, bus_page, bet_page, match_page])
+
+loading = ui("Loading", rect(**FULL), [image(PAGE_BG, "ui_gradient", True), {"type": "LoadingPage"}], [
+    ui("Label", rect((0, 0), (600, 80)), [text("Loading...", 44, WHITE, bold=True)])], active=False)
+
+canvas = ui("Canvas", rect(**FULL), [
+    {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5, "sortingOrder": 0}}],
+    [pages, loading])
+
+# ---------------------------------------------------------------- showroom
+BUS_COLORS = [[0.85, 0.15, 0.12, 1], [0.15, 0.35, 0.85, 1], [0.15, 0.65, 0.3, 1], [0.95, 0.8, 0.1, 1],
+              [0.95, 0.5, 0.1, 1], [0.55, 0.25, 0.75, 1], [0.1, 0.65, 0.65, 1], [0.95, 0.45, 0.65, 1],
+              [0.92, 0.92, 0.9, 1], [0.2, 0.2, 0.24, 1]]
+GLASS = [0.12, 0.18, 0.26, 1]
+TYRE = [0.08, 0.08, 0.08, 1]
+
+
+def part(name, mesh, pos, scale, color, rot=(0, 0, 0)):
+    return obj3d(name, pos, rot, scale, [{"type": "MeshFilter", "fields": {"mesh": mesh}},
+                                         {"type": "MeshRenderer", "fields": {"materials": [{"color": color}]}}])
+
+
+def bus(i, color):
+    trim = [min(1, c * 0.55 + 0.45) for c in color[:3]] + [1]
+    stripe = [0.95, 0.95, 0.95, 1] if i not in (8,) else [0.8, 0.1, 0.1, 1]
+    kids = [
+        part("Body", "Cube", (0, 1.75, 0), (2.5, 2.5, 9), color),
+        part("Roof", "Cube", (0, 3.08, 0), (2.3, 0.16, 8.6), trim),
+        part("Stripe", "Cube", (0, 1.05, 0), (2.54, 0.3, 9.04), stripe),
+        part("WindowsLeft", "Cube", (-1.26, 2.3, -0.3), (0.04, 0.95, 7.4), GLASS),
+        part("WindowsRight", "Cube", (1.26, 2.3, -0.3), (0.04, 0.95, 7.4), GLASS),
+        part("Windscreen", "Cube", (0, 2.2, 4.51), (2.2, 1.3, 0.04), GLASS),
+        part("RearWindow", "Cube", (0, 2.4, -4.51), (2.0, 0.8, 0.04), GLASS),
+        part("LightLeft", "Cube", (-0.9, 0.9, 4.52), (0.45, 0.22, 0.04), [1, 0.95, 0.7, 1]),
+        part("LightRight", "Cube", (0.9, 0.9, 4.52), (0.45, 0.22, 0.04), [1, 0.95, 0.7, 1]),
+    ]
+    for name, x, z in [("WheelFL", -1.2, 2.9), ("WheelFR", 1.2, 2.9), ("WheelRL", -1.2, -2.9), ("WheelRR", 1.2, -2.9)]:
+        kids.append(part(name, "Cylinder", (x, 0.55, z), (1.1, 0.18, 1.1), TYRE, rot=(0, 0, 90)))
+    return obj3d("Bus%d" % i, (0, 0, 0), (0, 0, 0), (1, 1, 1), children=kids, active=(i == 0))
+
+
+showroom = obj3d("Showroom", children=[
+    part("Ground", "Plane", (0, -0.02, 0), (8, 1, 8), [0.22, 0.24, 0.3, 1]),
+    part("Turntable", "Cylinder", (0, 0, 0), (12, 0.02, 12), [0.45, 0.47, 0.55, 1]),
+] + [bus(i, c) for i, c in enumerate(BUS_COLORS)])
+
+
+def look(cam, target):
+    dx, dy, dz = (target[k] - cam[k] for k in range(3))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return (round(pitch, 2), round(yaw % 360, 2), 0)
+
+
+CAM = (-13, 6, 12.5)
+camera = obj3d("Main Camera", CAM, look(CAM, (1.6, 1.0, 1.8)), tag="MainCamera", comps=[
+    {"type": "Camera", "fields": {"fieldOfView": 40, "clearFlags": 2, "backgroundColor": [0.1, 0.13, 0.22, 1]}}])
+sun = obj3d("Sun", (0, 10, 0), (45, 150, 0), comps=[{"type": "Light", "fields": {"type": 1, "intensity": 1.1}}])
+
+scene = {"objects": [camera, sun, showroom, canvas, {"name": "EventSystem", "components": [{"type": "EventSystem"}]}]}
+
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scenes", "Menu.json")
+
+
+def flat(v):
+    return not isinstance(v, (list, dict)) or (isinstance(v, list) and all(not isinstance(x, (list, dict)) for x in v))
+
+
+def dump(v, ind=0):
+    # Lists of plain values and small flat objects stay on one line.
+    pad = " " * ind
+    if isinstance(v, list):
+        if all(flat(x) and not isinstance(x, list) for x in v) or (v and all(isinstance(x, dict) and len(json.dumps(x)) < 90 and all(flat(y) for y in x.values()) for x in v) and len(json.dumps(v)) < 110):
+            return json.dumps(v)
+        if not v:
+            return "[]"
+        return "[\n" + ",\n".join(pad + " " + dump(x, ind + 1) for x in v) + "\n" + pad + "]"
+    if isinstance(v, dict):
+        if all(flat(x) for x in v.values()) and len(json.dumps(v)) < 100:
+            return json.dumps(v)
+        return "{\n" + ",\n".join(pad + " " + json.dumps(k) + ": " + dump(x, ind + 1) for k, x in v.items()) + "\n" + pad + "}"
+    return json.dumps(v)
+
+
+with open(out, "w") as f:
+    f.write(dump(scene) + "\n")

@@ -1,0 +1,455 @@
+#!/usr/bin/env python3
+"""Writes the race scene data: assets/scenes/Theme_1.json, the 15 level prefabs, the player and rival
+buses and the traffic pool. Run from the repository root; the output is committed."""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def write(rel, doc):
+    path = os.path.join(ROOT, "assets", rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+def r(v, n=3):
+    return round(float(v), n)
+
+
+def obj(name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), comps=None, children=None, tag=None, layer=None,
+        active=None):
+    o = {"name": name, "transform": {"position": [r(x) for x in pos], "rotation": [r(x) for x in rot],
+                                     "scale": [r(x) for x in scale]}}
+    if tag:
+        o["tag"] = tag
+    if layer is not None:
+        o["layer"] = layer
+    if active is not None:
+        o["active"] = active
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def comp(type_, **fields):
+    c = {"type": type_}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def mat(color, texture="", scale=None):
+    m = {"color": [r(c) for c in color]}
+    if texture:
+        m["texture"] = texture
+    if scale:
+        m["scale"] = scale
+    return m
+
+
+def mesh(name, pos, scale, color, texture="", rot=(0, 0, 0), prim="Cube", tex_scale=None):
+    return obj(name, pos, rot, scale, [comp("MeshFilter", mesh=prim),
+                                       comp("MeshRenderer", materials=[mat(color, texture, tex_scale)])])
+
+
+def ref(path, component=None):
+    d = {"ref": path}
+    if component:
+        d["component"] = component
+    return d
+
+
+def asset(path):
+    return {"asset": path}
+
+
+# --- vehicles ---------------------------------------------------------------------------------------
+
+def wheels(root, half_width, front_z, rear_z, radius, spring, damper, stiffness=1.0):
+    out = []
+    for name, x, z in (("FL", -half_width, front_z), ("FR", half_width, front_z),
+                       ("RL", -half_width, rear_z), ("RR", half_width, rear_z)):
+        out.append(obj(name, (x, 0, z), layer=14, comps=[comp(
+            "WheelCollider", radius=radius, suspensionDistance=0.3, spring=spring, damper=damper,
+            forwardStiffness=stiffness, sidewaysStiffness=stiffness)], children=[
+            mesh("Mesh", (0, 0, 0), (radius * 2, 0.25, radius * 2), (0.1, 0.1, 0.1), rot=(0, 0, 90),
+                 prim="Cylinder")]))
+    wheel_refs = [ref(f"{root}/{n}", "WheelCollider") for n in ("FL", "FR", "RL", "RR")]
+    mesh_refs = [ref(f"{root}/{n}/Mesh") for n in ("FL", "FR", "RL", "RR")]
+    return out, wheel_refs, mesh_refs
+
+
+def bus_body(color, length=8.0):
+    return [
+        mesh("Body", (0, 1.1, 0), (2.4, 1.8, length), color),
+        mesh("Windows", (0, 1.55, 0), (2.44, 0.6, length - 1.2), (0.15, 0.2, 0.3), "window"),
+        mesh("Windscreen", (0, 1.4, length / 2), (2.2, 1.0, 0.05), (0.2, 0.3, 0.4)),
+        mesh("Roof", (0, 2.05, 0), (2.3, 0.1, length - 0.4), [min(1, c + 0.15) for c in color]),
+    ]
+
+
+# Ten player buses: each step buys speed, pull, grip or brakes (what the bus page's bars show).
+BUSES = [
+    # maxSpeed, motorTorque, maxSteerAngle, brakeTorque, colour
+    (80, 1500, 28, 3000, (0.95, 0.75, 0.1)),
+    (85, 1650, 28, 3300, (0.9, 0.3, 0.2)),
+    (90, 1800, 29, 3600, (0.2, 0.55, 0.9)),
+    (95, 1950, 29, 3900, (0.25, 0.75, 0.35)),
+    (100, 2100, 30, 4200, (0.95, 0.5, 0.15)),
+    (105, 2250, 30, 4500, (0.6, 0.3, 0.8)),
+    (110, 2400, 31, 4800, (0.9, 0.9, 0.9)),
+    (115, 2550, 31, 5100, (0.15, 0.15, 0.2)),
+    (120, 2700, 32, 5400, (0.85, 0.15, 0.45)),
+    (130, 2900, 33, 6000, (0.1, 0.7, 0.75)),
+]
+
+BUS_MASS = 2500
+BUS_SPRING = 90000
+BUS_DAMPER = 9000
+
+
+def player_bus(i, spec):
+    name = f"Bus{i + 1}"
+    speed, torque, steer, brake, color = spec
+    ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
+    return {"objects": [obj(name, tag="Player", layer=8, comps=[
+        comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
+        comp("BoxCollider", size=[2.4, 1.8, 8], center=[0, 1.1, 0]),
+        comp("CarController", maxSpeed=speed, motorTorque=torque, brakeTorque=brake, maxSteerAngle=steer,
+             highSpeedSteerAngle=10, wheels=wr, wheelMeshes=mr),
+        comp("TrackTrigger"),
+    ], children=bus_body(color) + ws)]}
+
+
+RIVALS = [(0.95, 0.2, 0.2), (0.3, 0.3, 0.95), (0.2, 0.8, 0.3)]
+
+
+def rival_bus(i, color):
+    name = f"RivalBus{i + 1}"
+    ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
+    return {"objects": [obj(name, tag="AI", layer=8, comps=[
+        comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
+        comp("BoxCollider", size=[2.4, 1.8, 8], center=[0, 1.1, 0]),
+        comp("AiCarController", motorTorque=2400, brakeTorque=4500, maxSteerAngle=30, reachDistance=8,
+             wheels=wr, wheelMeshes=mr),
+        comp("AiSpeedVariator", IsMultiplayerAi=True),
+    ], children=bus_body(color) + ws + [
+        obj("MyPosi", (0, 3.2, 0), (0, 180, 0), comps=[comp("TextMesh", text="2nd", characterSize=0.08)])])]}
+
+
+TRAFFIC = [(0.8, 0.1, 0.1), (0.1, 0.3, 0.8), (0.9, 0.9, 0.2), (0.2, 0.6, 0.2),
+           (0.9, 0.9, 0.9), (0.3, 0.3, 0.3), (0.6, 0.2, 0.6), (0.9, 0.5, 0.1)]
+
+
+def traffic_car(i, color):
+    name = f"TrafficCar{i + 1}"
+    ws, wr, mr = wheels(name, 0.8, 1.3, -1.3, 0.35, 40000, 4500)
+    return {"objects": [obj(name, layer=13, comps=[
+        comp("Rigidbody", mass=1100, drag=0.05, angularDrag=0.5, interpolation=1),
+        comp("BoxCollider", size=[1.8, 1.0, 4.2], center=[0, 0.55, 0]),
+        comp("AiCarController", motorTorque=900, brakeTorque=2500, maxSteerAngle=30, reachDistance=7,
+             wheels=wr, wheelMeshes=mr),
+        comp("AiSpeedVariator", IsMultiplayerAi=False),
+    ], children=[
+        mesh("Body", (0, 0.55, 0), (1.8, 0.7, 4.2), color),
+        mesh("Cabin", (0, 1.1, -0.2), (1.6, 0.5, 2.2), (0.2, 0.25, 0.3), "window"),
+    ] + ws)]}
+
+
+# --- levels -----------------------------------------------------------------------------------------
+
+# Time limits per level; a level's road grows with its limit, and later levels add bends and hazards.
+LIMITS = [120, 80, 80, 120, 110, 100, 110, 120, 130, 180, 180, 180, 180, 180, 180]
+ROAD_WIDTH = 12.0
+SEG = 20.0
+LANE = 2.8
+
+
+def road_points(level):
+    """Centre line: starts heading +z from the origin; bends get sharper and more frequent by level."""
+    length = 500 if level == 1 else LIMITS[level - 1] * (6.5 + 0.35 * level)
+    n = int(length / SEG)
+    pts = [(0.0, 0.0)]
+    heading = 0.0
+    bend = 0.0 if level == 1 else min(4.0 + level * 0.9, 15.0)  # degrees per segment inside a bend
+    straight = 6 if level == 1 else max(8 - level // 3, 3)
+    i = 0
+    k = 0
+    while i < n:
+        if level == 1 or i < 4 or i > n - 4:
+            steps, turn = 1, 0.0
+        elif k % 2 == 0:
+            steps, turn = straight, 0.0
+        else:
+            steps = 4 + (k % 3)
+            turn = bend * (1 if (k // 2) % 2 == 0 else -1)
+        for _ in range(steps):
+            if i >= n:
+                break
+            heading += turn
+            x, z = pts[-1]
+            a = math.radians(heading)
+            pts.append((x + SEG * math.sin(a), z + SEG * math.cos(a)))
+            i += 1
+        k += 1
+    return pts
+
+
+def heading_at(pts, i):
+    j = min(i + 1, len(pts) - 1)
+    i0 = j - 1
+    dx, dz = pts[j][0] - pts[i0][0], pts[j][1] - pts[i0][1]
+    return math.degrees(math.atan2(dx, dz))
+
+
+def along(pts, i, side=0.0, up=0.0):
+    """Point at index i, moved side metres to the right of the direction of travel."""
+    h = math.radians(heading_at(pts, i))
+    x, z = pts[i]
+    return (x + side * math.cos(h), up, z - side * math.sin(h))
+
+
+SKY_TEXTURE = "noise"
+
+
+def level(n):
+    name = f"Level_{n}"
+    pts = road_points(n)
+    last = len(pts) - 1
+    xs = [p[0] for p in pts]
+    zs = [p[1] for p in pts]
+    cx, cz = (min(xs) + max(xs)) / 2, (min(zs) + max(zs)) / 2
+    w, h = max(xs) - min(xs) + 400, max(zs) - min(zs) + 400
+    children = [
+        obj("Ground", (cx, -0.5, cz), comps=[comp("BoxCollider", size=[r(w), 1, r(h)])], children=[
+            mesh("Grass", (0, 0, 0), (w, 1, h), (0.45, 0.7, 0.35), "grass", tex_scale=[r(w / 20), r(h / 20)])]),
+        obj("Road", (0, 0.02, 0), comps=[comp("MeshFilter"), comp("MeshRenderer", materials=[mat((1, 1, 1), "road")]),
+                                         comp("RoadStrip", points=[[r(x), 0, r(z)] for x, z in pts],
+                                              width=ROAD_WIDTH, textureLength=12)]),
+    ]
+    # Waypoints of the AI driving, down the left lane: the bus keeps right, oncoming traffic (driving
+    # them backwards) passes on its left.
+    children.append(obj("Waypoints", children=[
+        obj(f"W{i}", along(pts, i, -LANE), tag="Waypoint") for i in range(1, len(pts))]))
+    start_h = heading_at(pts, 0)
+    marker = [comp("MeshFilter", mesh="Cube"), comp("MeshRenderer", materials=[mat((1, 1, 0.2, 0.5))])]
+    children += [
+        obj("Player_posi", along(pts, 0, LANE, 0.6), (0, start_h, 0), (2, 0.1, 4), comps=marker),
+        obj("AI_Posi_1", along(pts, 0, -LANE, 0.6), (0, start_h, 0), (2, 0.1, 4), comps=marker),
+        obj("AI_Traffic", along(pts, 3, -LANE, 0.6), (0, heading_at(pts, 3), 0)),
+        obj("AI_TRAFFIC_END", along(pts, last - 2, -LANE, 0.6), (0, heading_at(pts, last - 2) + 180, 0)),
+    ]
+    # Finish line across the road.
+    fh = heading_at(pts, last)
+    children.append(obj("Finish", along(pts, last, 0, 3), (0, fh, 0), tag="Finish", comps=[
+        comp("BoxCollider", isTrigger=True, size=[ROAD_WIDTH + 6, 6, 3]), comp("TrackTrigger")], children=[
+        mesh("Banner", (0, 3.5, 0), (ROAD_WIDTH + 2, 1.2, 0.3), (1, 1, 1), "checker", tex_scale=[8, 1]),
+        mesh("PostL", (-(ROAD_WIDTH / 2 + 1), 0.5, 0), (0.4, 7, 0.4), (0.8, 0.1, 0.1)),
+        mesh("PostR", (ROAD_WIDTH / 2 + 1, 0.5, 0), (0.4, 7, 0.4), (0.8, 0.1, 0.1)),
+        mesh("Line", (0, -2.97, 0), (ROAD_WIDTH, 0.02, 2), (1, 1, 1), "checker", tex_scale=[6, 1])]))
+    # Booster pads: many on the early levels, fewer later.
+    boosters = max(5 - n // 3, 1)
+    for b in range(boosters):
+        i = int(last * (b + 1) / (boosters + 1))
+        children.append(obj(f"Booster_{b + 1}", along(pts, i, 2.8 if b % 2 == 0 else -2.8, 0.5),
+                            (0, heading_at(pts, i), 0), tag="Booster", comps=[
+            comp("BoxCollider", isTrigger=True, size=[4, 1, 5]), comp("TrackTrigger")], children=[
+            mesh("Pad", (0, -0.46, 0), (4, 0.04, 5), (0.2, 0.9, 1.0), "ui_arrow", rot=(0, -90, 0))]))
+    # Fail areas: water off the road, closer to it on later levels.
+    gap = max(12 - n * 0.4, 6)
+    fails = 2 + n // 3
+    for f in range(fails):
+        i = int(last * (f + 0.5) / fails)
+        side = 1 if f % 2 == 0 else -1
+        off = side * (ROAD_WIDTH / 2 + gap + 10)
+        children.append(obj(f"FailArea_{f + 1}", along(pts, i, off, 0.5), (0, heading_at(pts, i), 0),
+                            tag="FailCube", comps=[comp("BoxCollider", isTrigger=True, size=[20, 3, 60]),
+                                                   comp("TrackTrigger")], children=[
+            mesh("Water", (0, -0.47, 0), (20, 0.04, 60), (0.3, 0.55, 0.9, 0.9), "water")]))
+    # Obstacles at the road's edge from level 3 on.
+    for o in range(max(0, n - 2)):
+        i = int(last * (o + 1) / (n - 1))
+        side = 1 if o % 2 == 0 else -1
+        children.append(obj(f"Obstacle_{o + 1}", along(pts, i, side * (ROAD_WIDTH / 2 - 1.0), 0.5),
+                            (0, heading_at(pts, i), 0), tag="Obstacle",
+                            comps=[comp("BoxCollider", size=[1.5, 1, 1.5])], children=[
+            mesh("Barrier", (0, 0, 0), (1.5, 1, 1.5), (1, 0.45, 0.1), "stripes")]))
+    # A scripted car that crosses the road ahead of the bus once the bus passes its trigger.
+    ti = max(2, int(last * 0.3))
+    ci = min(ti + 8, last - 1)
+    cross_h = heading_at(pts, ci)
+    path = [along(pts, ci, -(ROAD_WIDTH / 2 + 25), 0.7), along(pts, ci, ROAD_WIDTH / 2 + 40, 0.7)]
+    children.append(obj("ScriptedCarPath", children=[obj(f"P{j}", p) for j, p in enumerate(path)]))
+    children.append(obj("ScriptedCar", path[0], (0, cross_h + 90, 0), layer=13, comps=[
+        comp("Rigidbody", mass=1200, isKinematic=True, useGravity=False),
+        comp("BoxCollider", size=[1.8, 1.2, 4.2], center=[0, 0.2, 0]),
+        comp("PathMover", points=[ref(f"{name}/ScriptedCarPath/P{j}") for j in range(len(path))], speed=9)],
+        children=[mesh("Body", (0, 0.1, 0), (1.8, 0.9, 4.2), (0.95, 0.85, 0.1)),
+                  mesh("Cabin", (0, 0.75, -0.2), (1.6, 0.5, 2.2), (0.2, 0.25, 0.3), "window")]))
+    children.append(obj("AI_TRIGGER", along(pts, ti, 0, 2), (0, heading_at(pts, ti), 0), tag="AI_CAR_TRIGGER",
+                        comps=[comp("BoxCollider", isTrigger=True, size=[ROAD_WIDTH, 4, 2]),
+                               comp("MeshFilter", mesh="Cube"),
+                               comp("MeshRenderer", materials=[mat((1, 0, 0, 0.3))]),
+                               comp("TrackTrigger", AICar=ref(f"{name}/ScriptedCar", "PathMover"))]))
+    # End traffic: oncoming cars released one at a time as the bus nears the finish.
+    for e, frac in enumerate((0.55, 0.65, 0.75)):
+        i = int(last * frac)
+        children.append(obj(f"EndTrafficEvent_{e + 1}", along(pts, i, 0, 2), (0, heading_at(pts, i), 0), comps=[
+            comp("BoxCollider", isTrigger=True, size=[ROAD_WIDTH, 4, 2]),
+            comp("EventVolume", requiredTag="Player", receiver="LevelManager", message="GenarateEndTraffic")]))
+    # Scenery: houses along both sides.
+    for s in range(0, last, 3):
+        for side in (1, -1):
+            hgt = 6 + ((s * 7 + n * 3 + (side > 0)) % 5) * 3
+            p = along(pts, s, side * (ROAD_WIDTH / 2 + 12 + (s % 2) * 6), hgt / 2)
+            children.append(mesh(f"House_{s}_{'R' if side > 0 else 'L'}", p, (8, hgt, 8),
+                                 (0.8, 0.75, 0.7), "window", rot=(0, heading_at(pts, s), 0),
+                                 tex_scale=[2, r(hgt / 4)]))
+    return {"objects": [obj(name, children=children)]}
+
+
+# --- the race scene ---------------------------------------------------------------------------------
+
+def rect(amin, amax, pos, size, pivot=(0.5, 0.5)):
+    return {"anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot), "anchoredPosition": list(pos),
+            "sizeDelta": list(size)}
+
+
+def ui(name, rc, comps=None, children=None, active=None):
+    o = {"name": name, "rect": rc}
+    if active is not None:
+        o["active"] = active
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def image(color, sprite="", raycast=False, **extra):
+    f = {"color": list(color), "raycastTarget": raycast}
+    if sprite:
+        f["sprite"] = sprite
+    f.update(extra)
+    return comp("Image", **f)
+
+
+def text(t, size, color=(1, 1, 1, 1), align=4, bold=1):
+    return comp("Text", text=t, fontSize=size, color=list(color), alignment=align, fontStyle=bold,
+                raycastTarget=False)
+
+
+def button(name, rc, label, target, method, color=(0.16, 0.22, 0.36, 1), active=None, size=30):
+    return ui(name, rc, [image(color, "ui_button", True, type=1),
+                         comp("Button", onClick=[{"ref": target, "component": "GameplayUi", "method": method}])],
+              [ui("Label", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text(label, size)])], active)
+
+
+FULL = rect((0, 0), (1, 1), (0, 0), (0, 0))
+HUB = "Canvas/Hud"
+
+
+def scene():
+    hud = ui("Hud", FULL, [comp("GameplayUi", GameplayTimer=ref("Canvas/Hud/Clock/Time", "Text"),
+                                **PAGE_REFS)], [
+        ui("Clock", rect((0.5, 1), (0.5, 1), (0, -20), (200, 64), (0.5, 1)), [image((0, 0, 0, 0.55), "ui_panel", type=1)],
+           [ui("Time", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("00:00", 40)])]),
+        ui("Damage", rect((0, 1), (0, 1), (24, -24), (300, 40), (0, 1)), [image((0, 0, 0, 0.55), "ui_panel", type=1)], [
+            ui("Label", rect((0, 0), (0, 1), (8, 0), (110, 0), (0, 0.5)), [text("DAMAGE", 20, align=3)]),
+            ui("Bar", rect((0, 0.5), (0, 0.5), (120, 0), (170, 22), (0, 0.5)),
+               [image((0.2, 0.9, 0.3, 1), "white", type=2, fillMethod=0, fillAmount=1)])]),
+        button("PauseBtn", rect((1, 1), (1, 1), (-24, -24), (150, 64), (1, 1)), "PAUSE", HUB, "ShowPausePage"),
+        button("BackBtn", rect((1, 1), (1, 1), (-24, -24), (150, 64), (1, 1)), "BACK", HUB, "ShowQuitPage",
+               active=False),
+        button("BackBtnMulti", rect((1, 1), (1, 1), (-24, -24), (150, 64), (1, 1)), "BACK", HUB, "ShowQuitPage",
+               active=False),
+        button("SteerBtn", rect((0, 0), (0, 0), (24, 24), (200, 64), (0, 0)), "STEERING", HUB, "ChangeSteer", size=24),
+        ui("ProgressBar", rect((0.5, 1), (0.5, 1), (0, -100), (600, 40), (0.5, 1)),
+           [image((0, 0, 0, 0.5), "ui_panel", type=1),
+            comp("RaceProgressBar", Bar_Start=ref("Canvas/Hud/ProgressBar/Start"),
+                 Bar_Finish=ref("Canvas/Hud/ProgressBar/End"))], [
+            ui("Start", rect((0, 0.5), (0, 0.5), (20, 0), (8, 30)), [image((1, 1, 1, 1), "white")]),
+            ui("End", rect((1, 0.5), (1, 0.5), (-20, 0), (8, 30)), [image((1, 1, 1, 1), "checker")]),
+            ui("AI_Car_Map_1", rect((0, 0.5), (0, 0.5), (20, 6), (28, 28)), [image((0.95, 0.25, 0.2, 1), "ui_circle")]),
+            ui("Player_Car_Map", rect((0, 0.5), (0, 0.5), (20, -6), (28, 28)), [image((1, 0.82, 0.2, 1), "ui_circle")])]),
+        ui("Help", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (760, 150)), [image((0, 0, 0, 0.65), "ui_panel", type=1)], [
+            ui("Text", rect((0, 0), (1, 1), (0, 0), (-40, -20)),
+               [text("Drive to the finish before the clock runs out.\nArrows or WASD to drive, Shift to boost.", 30)])],
+           active=False),
+        ui("CountDown", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (600, 160)), [image((0, 0, 0, 0.65), "ui_panel", type=1)], [
+            ui("Text", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("GET READY!", 80, (1, 0.82, 0.2, 1))])],
+           active=False),
+    ])
+    canvas_children = [hud]
+    if RACE_PAGES:
+        canvas_children.append({"prefab": "prefabs/race/RacePages"})
+    lm = comp("LevelManager",
+              ALLBUSES=[asset(f"prefabs/buses/Bus{i + 1}") for i in range(len(BUSES))],
+              ALLAIBUSES=[asset(f"prefabs/buses/RivalBus{i + 1}") for i in range(len(RIVALS))],
+              AllAiTraffic=[asset(f"prefabs/traffic/TrafficCar{i + 1}") for i in range(len(TRAFFIC))],
+              AllLevels=[asset(f"prefabs/levels/Level_{i + 1}") for i in range(15)],
+              SkyBox=[mat((0.32, 0.55, 0.86, 1), SKY_TEXTURE), mat((0.85, 0.5, 0.3, 1), SKY_TEXTURE),
+                      mat((0.3, 0.25, 0.5, 1), SKY_TEXTURE)],
+              CountDown=ref("Canvas/Hud/CountDown"), Help=ref("Canvas/Hud/Help"),
+              pauseBtn=ref("Canvas/Hud/PauseBtn"), BackBtn=ref("Canvas/Hud/BackBtn"),
+              BackBtn_in_mutiple=ref("Canvas/Hud/BackBtnMulti"), DamageBar=ref("Canvas/Hud/Damage/Bar", "Image"),
+              DamageAmount=100, EndSpeed=80)
+    return {"objects": [
+        obj("Main Camera", (0, 5, -10), tag="MainCamera", comps=[
+            comp("Camera", fieldOfView=60, farClipPlane=1500, clearFlags=1),
+            comp("FollowCamera", distance=13, height=5, lookHeight=1.5), comp("AudioListener")]),
+        obj("Sun", (0, 50, 0), (50, 30, 0), comps=[comp("Light", type=1, intensity=1.1)]),
+        obj("LevelManager", comps=[lm]),
+        obj("ControlType", comps=[comp("ControlTypeRestorer")]),
+        obj("MobileControls", comps=[comp("MobileControls")]),
+        {"name": "Canvas", "rect": FULL, "components": [comp("Canvas", referenceResolution=[1280, 720],
+                                                              matchWidthOrHeight=0.5, sortingOrder=0)],
+         "children": canvas_children},
+        {"name": "EventSystem", "components": [comp("EventSystem")]},
+    ]}
+
+
+RACE_PAGES = os.path.exists(os.path.join(ROOT, "assets", "prefabs", "race", "RacePages.json"))
+PAGES = "Canvas/RacePages"
+PAGE_REFS = {}
+if RACE_PAGES:
+    # The pages' own objects, by the names of their component types.
+    doc = json.load(open(os.path.join(ROOT, "assets", "prefabs", "race", "RacePages.json")))
+    found = {}
+
+    def scan(o, path):
+        for c in o.get("components", []):
+            found.setdefault(c["type"], path)
+        for ch in o.get("children", []):
+            if "name" in ch:
+                scan(ch, path + "/" + ch["name"])
+
+    root = doc["objects"][0]
+    scan(root, "Canvas/" + root["name"])
+    for field, type_ in (("_levelComplete", "LevelCompletePage"), ("_levelfial", "LevelFailPage"),
+                         ("_pausepage", "PausePanel"), ("_loadingpage", "LoadingPage"),
+                         ("_resumepage", "ResumePopup"), ("_QuitPage", "QuitLevelPopup")):
+        if type_ in found:
+            PAGE_REFS[field] = ref(found[type_], type_)
+
+
+def main():
+    for i, spec in enumerate(BUSES):
+        write(f"prefabs/buses/Bus{i + 1}", player_bus(i, spec))
+    for i, c in enumerate(RIVALS):
+        write(f"prefabs/buses/RivalBus{i + 1}", rival_bus(i, c))
+    for i, c in enumerate(TRAFFIC):
+        write(f"prefabs/traffic/TrafficCar{i + 1}", traffic_car(i, c))
+    for n in range(1, 16):
+        write(f"prefabs/levels/Level_{n}", level(n))
+    write("scenes/Theme_1", scene())
+
+
+if __name__ == "__main__":
+    main()
