@@ -6,9 +6,9 @@ CMAKE_FLAGS ?=
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev \
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev libgtest-dev libgmock-dev \
-  libbenchmark-dev xvfb xauth
+  libbenchmark-dev xvfb xauth python3
 
-.PHONY: play test test-asan bench deps configure build clean
+.PHONY: play test test-asan fuzz bench deps configure build clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -41,8 +41,17 @@ test-asan: deps
 	@cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --timeout 900
 
+# Every parser of outside input under libFuzzer (clang), a short run each.
+FUZZ ?= build-fuzz
+fuzz: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
+	@cmake -S . -B $(FUZZ) -G Ninja -DBUSRACE_FUZZ=ON -DBUSRACE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_all
+	cd $(FUZZ) && ctest --output-on-failure -R '^fuzz\.' -j $(JOBS)
+
 bench: build
 	./$(BUILD)/bench/busrace_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)

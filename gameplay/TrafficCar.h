@@ -48,6 +48,11 @@ class TrafficCar : public eng::Component {
   void MoveAIenemyCar();
   void Muteallsounds();
   void Resetcar();
+  void Slowdownfalse();
+  // Timed pushes; nothing in the game starts them, a scene binding or a test may.
+  eng::Routine Slowdownvehicle();
+  eng::Routine foreceapply(float Direction, float Dirnew);
+  eng::Routine Sideforce(float Direction);
 
   void Start() override;
   void LateUpdate() override;
@@ -76,10 +81,6 @@ class TrafficCar : public eng::Component {
   void Release();
   void SetBrakeLights(bool on);
   void Resetnow();
-  void Slowdownfalse();
-  eng::Routine Slowdownvehicle();
-  eng::Routine foreceapply(float Direction, float Dirnew);
-  eng::Routine Sideforce(float Direction);
   // Hooks named by the delayed calls; they do nothing.
   void StopAllIndicators() {}
   void ChangeTrack() {}

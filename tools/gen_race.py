@@ -230,7 +230,7 @@ def level(n):
         obj("Ground", (cx, -0.5, cz), comps=[comp("BoxCollider", size=[r(w), 1, r(h)])], children=[
             mesh("Grass", (0, 0, 0), (w, 1, h), (0.45, 0.7, 0.35), "grass", tex_scale=[r(w / 20), r(h / 20)])]),
         obj("Road", (0, 0.02, 0), comps=[comp("MeshFilter"), comp("MeshRenderer", materials=[mat((1, 1, 1), "road")]),
-                                         comp("RoadStrip", points=[[r(x), 0, r(z)] for x, z in pts],
+                                         comp("RoadStrip", points=[[0, 0, -40]] + [[r(x), 0, r(z)] for x, z in pts],
                                               width=ROAD_WIDTH, textureLength=12)]),
     ]
     # Waypoints of the AI driving, down the left lane: the bus keeps right, oncoming traffic (driving
@@ -241,7 +241,8 @@ def level(n):
     marker = [comp("MeshFilter", mesh="Cube"), comp("MeshRenderer", materials=[mat((1, 1, 0.2, 0.5))])]
     children += [
         obj("Player_posi", along(pts, 0, LANE, 0.6), (0, start_h, 0), (2, 0.1, 4), comps=marker),
-        obj("AI_Posi_1", along(pts, 0, -LANE, 0.6), (0, start_h, 0), (2, 0.1, 4), comps=marker),
+        # The rival's spot stays unmarked: a single-player race has no use for it.
+        obj("AI_Posi_1", along(pts, 0, -LANE, 0.6), (0, start_h, 0)),
         obj("AI_Traffic", along(pts, 3, -LANE, 0.6), (0, heading_at(pts, 3), 0)),
         obj("AI_TRAFFIC_END", along(pts, last - 2, -LANE, 0.6), (0, heading_at(pts, last - 2) + 180, 0)),
     ]
@@ -272,11 +273,17 @@ def level(n):
                             tag="FailCube", comps=[comp("BoxCollider", isTrigger=True, size=[20, 3, 60]),
                                                    comp("TrackTrigger")], children=[
             mesh("Water", (0, -0.47, 0), (20, 0.04, 60), (0.3, 0.55, 0.9, 0.9), "water")]))
-    # Obstacles at the road's edge from level 3 on.
+    # Barriers on the bus's shoulder from level 3 on: running wide costs damage. The AI lane on the
+    # other side stays clear, as the AI has no way round them.
+    # Only on straights: a long bus swings its tail wide in a bend.
+    def straight(i):
+        return abs(heading_at(pts, min(i + 3, last)) - heading_at(pts, max(i - 3, 0))) < 0.5
+
     for o in range(max(0, n - 2)):
         i = int(last * (o + 1) / (n - 1))
-        side = 1 if o % 2 == 0 else -1
-        children.append(obj(f"Obstacle_{o + 1}", along(pts, i, side * (ROAD_WIDTH / 2 - 1.0), 0.5),
+        while i < last - 3 and not straight(i):
+            i += 1
+        children.append(obj(f"Obstacle_{o + 1}", along(pts, i, ROAD_WIDTH / 2 + 0.6, 0.5),
                             (0, heading_at(pts, i), 0), tag="Obstacle",
                             comps=[comp("BoxCollider", size=[1.5, 1, 1.5])], children=[
             mesh("Barrier", (0, 0, 0), (1.5, 1, 1.5), (1, 0.45, 0.1), "stripes")]))

@@ -3,7 +3,15 @@
 
 png.py picture FILE WIDTH HEIGHT      the image has that size and is not one flat colour
 png.py pixel FILE X Y EXPR            EXPR (with r, g, b of the pixel at X Y, origin top left) holds
+png.py text FILE SCENE PATH           the text label at PATH of the scene (or prefab) file SCENE is drawn
+                                      inside its rectangle: some, not all, of its pixels have its colour
+png.py region FILE X0 Y0 X1 Y1 EXPR FRACTION
+                                      at least FRACTION of the pixels in the box satisfy EXPR
+png.py moved FILE1 FILE2 X0 Y0 X1 Y1 COUNT
+                                      at least COUNT pixels of the box changed between the two shots
 """
+import json
+import os
 import struct
 import sys
 import zlib
@@ -78,7 +86,123 @@ def pixel(path, x, y, expr):
     return 0 if ok else 1
 
 
+def region(path, x0, y0, x1, y1, expr, fraction):
+    w, h, bpp, rows = read_png(path)
+    hits = total = 0
+    for y in range(max(0, y0), min(h, y1)):
+        row = rows[y]
+        for x in range(max(0, x0), min(w, x1)):
+            i = x * bpp
+            total += 1
+            hits += bool(eval(expr, {}, {"r": row[i], "g": row[i + 1], "b": row[i + 2]}))
+    ok = total > 0 and hits >= fraction * total
+    print(f"{path} box {x0},{y0}-{x1},{y1}: {hits}/{total} pixels hold {expr}: {'yes' if ok else 'NO'}")
+    return 0 if ok else 1
+
+
+def moved(path1, path2, x0, y0, x1, y1, count):
+    w, h, bpp, rows1 = read_png(path1)
+    w2, h2, bpp2, rows2 = read_png(path2)
+    if (w, h) != (w2, h2):
+        print(f"{path1} and {path2} differ in size")
+        return 1
+    changed = 0
+    for y in range(max(0, y0), min(h, y1)):
+        a, b = rows1[y], rows2[y]
+        for x in range(max(0, x0), min(w, x1)):
+            i, j = x * bpp, x * bpp2
+            changed += max(abs(a[i + k] - b[j + k]) for k in range(3)) > 40
+    ok = changed >= count
+    print(f"box {x0},{y0}-{x1},{y1}: {changed} pixels changed between the shots: {'yes' if ok else 'NO'}")
+    return 0 if ok else 1
+
+
+# --- UI rectangles as the scene files lay them out -------------------------------------------------
+
+def _assets_of(scene_path):
+    d = os.path.dirname(os.path.abspath(scene_path))
+    while d != "/" and not os.path.exists(os.path.join(d, "build.json")):
+        d = os.path.dirname(d)
+    return d
+
+
+def _expand(node, assets):
+    """A prefab instance becomes its root object with the overrides applied."""
+    if "prefab" not in node:
+        return node
+    with open(os.path.join(assets, node["prefab"] + ".json")) as f:
+        root = dict(json.load(f)["objects"][0])
+    for k, v in node.get("overrides", {}).items():
+        root[k] = v
+    return root
+
+
+def _layout(rect, parent):
+    """Screen box (x0, y0, x1, y1; origin bottom left) of a rect inside the parent's box."""
+    px0, py0, px1, py1 = parent
+    amin = rect.get("anchorMin", [0.5, 0.5])
+    amax = rect.get("anchorMax", [0.5, 0.5])
+    pivot = rect.get("pivot", [0.5, 0.5])
+    pos = rect.get("anchoredPosition", [0, 0])
+    delta = rect.get("sizeDelta", [100, 100])
+    ax0, ay0 = px0 + (px1 - px0) * amin[0], py0 + (py1 - py0) * amin[1]
+    ax1, ay1 = px0 + (px1 - px0) * amax[0], py0 + (py1 - py0) * amax[1]
+    w, h = ax1 - ax0 + delta[0], ay1 - ay0 + delta[1]
+    refx, refy = ax0 + (ax1 - ax0) * pivot[0], ay0 + (ay1 - ay0) * pivot[1]
+    x0, y0 = refx + pos[0] - w * pivot[0], refy + pos[1] - h * pivot[1]
+    return (x0, y0, x0 + w, y0 + h)
+
+
+def find_rect(scene_path, path, width, height):
+    """The node at PATH and its box in screen pixels (origin top left), for a canvas whose reference
+    resolution is the screen's."""
+    assets = _assets_of(scene_path)
+    with open(scene_path) as f:
+        nodes = json.load(f)["objects"]
+    box = (0, 0, width, height)
+    node = None
+    for name in path.split("/"):
+        nodes = [_expand(n, assets) for n in nodes]
+        match = [n for n in nodes if n.get("name") == name]
+        if not match:
+            raise KeyError(f"{path}: no object {name!r} in {scene_path}")
+        node = match[0]
+        if "rect" in node:
+            box = _layout(node["rect"], box)
+        nodes = node.get("children", [])
+    x0, y0, x1, y1 = box
+    return node, (round(x0), round(height - y1), round(x1), round(height - y0))
+
+
+def text(path, scene_path, node_path):
+    w, h, bpp, rows = read_png(path)
+    node, (x0, y0, x1, y1) = find_rect(scene_path, node_path, w, h)
+    fields = next((c.get("fields", {}) for c in node.get("components", []) if c["type"] == "Text"), None)
+    if fields is None:
+        print(f"{node_path}: no text label")
+        return 1
+    want = [round(255 * c) for c in fields.get("color", [1, 1, 1, 1])[:3]]
+    near = total = 0
+    for y in range(max(0, y0), min(h, y1)):
+        row = rows[y]
+        for x in range(max(0, x0), min(w, x1)):
+            i = x * bpp
+            total += 1
+            near += all(abs(row[i + k] - want[k]) <= 48 for k in range(3))
+    ok = total > 0 and 0.01 * total <= near <= 0.85 * total
+    print(f"{path}: {node_path} {fields.get('text', '')!r} in {x0},{y0}-{x1},{y1}: "
+          f"{near}/{total} pixels of rgb {want}: {'yes' if ok else 'NO'}")
+    return 0 if ok else 1
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "picture":
-        sys.exit(picture(sys.argv[2], int(sys.argv[3]), int(sys.argv[4])))
-    sys.exit(pixel(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]))
+    cmd, a = sys.argv[1], sys.argv[2:]
+    if cmd == "picture":
+        sys.exit(picture(a[0], int(a[1]), int(a[2])))
+    if cmd == "text":
+        sys.exit(text(a[0], a[1], a[2]))
+    if cmd == "moved":
+        sys.exit(moved(a[0], a[1], int(a[2]), int(a[3]), int(a[4]), int(a[5]), int(a[6])))
+    if cmd == "region":
+        sys.exit(region(a[0], int(a[1]), int(a[2]), int(a[3]), int(a[4]), a[5], float(a[6])))
+    sys.exit(pixel(a[0], int(a[1]), int(a[2]), a[3]))

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The player under Xvfb from a first launch: the welcome gift pop-up over the first scene, then the
+# main menu once the gift is claimed. Each page's texts are drawn inside their rectangles.
+# usage: menu_screens.sh BUSRACE_BINARY
+source "$(dirname "$0")/common.bash"
+bin=$(realpath "$1")
+scenes="$here/../../assets/scenes"
+
+cat >"$work/menu.script" <<SCRIPT
+# A player who has named a profile before: the menu scene opens on the main menu.
+pref string isFirstTime "true"
+expect scene Startup
+wait 1
+expect active AdManager/WelcomeGift
+screenshot "$work/gift.png"
+click AdManager/WelcomeGift/PopUp/ClaimBtn
+until scene Menu 5
+wait 1
+expect active Canvas/Pages/Menu
+screenshot "$work/menu.png"
+SCRIPT
+run_player "$bin" "$work/menu.script"
+for f in gift menu; do
+  [ -f "$work/$f.png" ] || { echo "no $f screenshot was written"; exit 1; }
+  keep "$work/$f.png"
+done
+
+png picture "$work/gift.png" 1280 720
+png text "$work/gift.png" "$scenes/Startup.json" AdManager/WelcomeGift/PopUp/Title
+png text "$work/gift.png" "$scenes/Startup.json" AdManager/WelcomeGift/PopUp/Amount
+
+png picture "$work/menu.png" 1280 720
+png text "$work/menu.png" "$scenes/Menu.json" Canvas/Pages/Menu/Title
+png text "$work/menu.png" "$scenes/Menu.json" Canvas/Pages/Menu/Subtitle
