@@ -95,8 +95,10 @@ void BusSelectPanel::ShowCurrentBus() {
 void BusSelectPanel::AssignLocks() {
   for (size_t i = 0; i < BusUnlock.size(); ++i) {
     const std::string& key = PlayerData::BikeUnlock[i];
-    if (eng::PlayerPrefs::HasKey(key)) BusUnlock[i] = eng::PlayerPrefs::GetString(key);
-    else eng::PlayerPrefs::SetString(key, BusUnlock[i]);
+    if (eng::PlayerPrefs::HasKey(key))
+      BusUnlock[i] = eng::PlayerPrefs::GetString(key);
+    else
+      eng::PlayerPrefs::SetString(key, BusUnlock[i]);
   }
   if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(BusUnlock.size())) return;
   const std::string state = eng::PlayerPrefs::GetString(LockKey(CurrentIndex));

@@ -81,8 +81,10 @@ void LevelSelectPage::AssignLocks() {
         if (auto* label = go->GetComponent<eng::Text>()) label->text = "LEVEL  " + std::to_string(i + 1);
       }
       const bool unlocked = i < eng::PlayerPrefs::GetInt(key, 0);
-      if (go->name == "Level_Unlock") go->SetActive(unlocked);
-      else if (go->name == "Level_Lock") go->SetActive(!unlocked);
+      if (go->name == "Level_Unlock")
+        go->SetActive(unlocked);
+      else if (go->name == "Level_Lock")
+        go->SetActive(!unlocked);
     }
   }
   grid->localPosition.x = ScrollFor(unlokedlevelcount);

@@ -25,8 +25,7 @@ void Menu::Awake() {
 
 // Once per menu scene load, in the first frame the page is visible.
 void Menu::Start() {
-  if (AdManager::instance)
-    AdManager::instance->RunActions(AdManager::PageType::Menu, LevelSelectPage::CurrentLevel, 0);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Menu, LevelSelectPage::CurrentLevel, 0);
 }
 
 void Menu::Open() {

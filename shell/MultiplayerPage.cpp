@@ -56,7 +56,8 @@ void MultiplayerPage::Open() {
   if (LetsRaceBtn) LetsRaceBtn->SetActive(false);
   SetText(PlayerName, Upper(eng::PlayerPrefs::GetString("PlayerName")));
   const int pic = SelectProfilePage::SelectPicNum;
-  if (PlayerPic && pic >= 0 && pic < static_cast<int>(AllPics.size())) PlayerPic->sprite = AllPics[static_cast<size_t>(pic)];
+  if (PlayerPic && pic >= 0 && pic < static_cast<int>(AllPics.size()))
+    PlayerPic->sprite = AllPics[static_cast<size_t>(pic)];
   // Not clamped: past level 15 the rank goes below zero.
   PlayerRankNo = 15 - eng::PlayerPrefs::GetInt(PlayerData::LEVELS_UNLOCK);
   SetText(PlayerRank, std::to_string(PlayerRankNo));

@@ -64,7 +64,8 @@ void SelectProfilePage::SelectPic(int Index) {
   // Starting after its delay, this one stops the shrink on the chosen avatar and enlarges it.
   if (Index >= 0 && Index < static_cast<int>(AllPics.size()))
     if (eng::GameObject* pic = AllPics[static_cast<size_t>(Index)].get())
-      eng::Tween::ScaleTo(pic, {{"x", 1.5f}, {"y", 1.5f}, {"time", 0.3f}, {"delay", 0.25f}, {"easetype", "easeOutSine"}});
+      eng::Tween::ScaleTo(pic,
+                          {{"x", 1.5f}, {"y", 1.5f}, {"time", 0.3f}, {"delay", 0.25f}, {"easetype", "easeOutSine"}});
   SelectPicNum = Index;
   Invoke("EnableClikOption", 0.5f);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/android/AndroidHost.h"
 #include "platform/services/AdServices.h"
 
 namespace eng {
@@ -25,6 +26,7 @@ int StartGame(const Settings& s, Engine& engine) {
   Input::SetScreenSize(s.width, s.height);
   TypeRegistry::SnapshotStatics();
   ads::InstallAdServices(engine);
+  android::InstallAndroidHost(engine);
   SceneFiles::SetAssetRoot(s.assetsDir);
   if (std::string err = SceneFiles::Install(engine); !err.empty()) {
     std::cerr << "busrace: " << err << std::endl;

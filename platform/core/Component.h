@@ -12,8 +12,8 @@ class Transform;
 class Collider;
 struct Collision;
 
-// A behaviour attached to a game object. The engine calls the virtual hooks at the points of the frame
-// described in ARCHITECTURE.md; every hook is optional.
+// A behaviour attached to a game object. The engine calls the virtual hooks at fixed points of the
+// frame (Engine::Step); every hook is optional.
 class Component : public Object {
  public:
   Component() = default;

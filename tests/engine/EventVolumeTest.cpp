@@ -37,7 +37,9 @@ TEST_F(EventVolumeTest, FiresOnceForTheWantedTagAndSendsTheMessage) {
   int calls = 0;
   v->onEnter.AddListener([&] { ++calls; });
   auto* mover = Make("Mover")->AddComponent<PathMover>();
-  mover->points.emplace_back(Make("P")->transform());
+  GameObject* far = Make("P");
+  far->transform()->SetPosition(Vector3(0, 0, 500));
+  mover->points.emplace_back(far->transform());
 
   Drop("Untagged");
   Seconds(1.5f);

@@ -107,6 +107,7 @@ TEST_P(TrafficCarOrderTest, TargetsRunThroughTheListButNeverTheLastEntry) {
   for (size_t i = 0; i < c.children.size(); ++i) pts.push_back({c.children[i], Vector3(100.f * i, 0, 500)});
   GameObject* container = Container(pts);
   TrafficCar* tc = Car("Car", {0, 0, -300}, 0.f, container);
+  tc->Istwoway = c.twoWay;
   if (*c.rayHits) Block(c.rayHits, {0, RayY(0), -280}, "Waypoint");
   Frames(1);
   tc->GetWaypointsAI();

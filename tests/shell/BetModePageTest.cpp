@@ -27,14 +27,15 @@ TEST_P(Stakes, TakeTheStakeAndGoOnToTheBuses) {
   EXPECT_EQ(Shown(busesGo), GetParam().taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiers, Stakes,
-                         ::testing::Values(StakeCase{"BronzeExact", [](BetModePage* b) { b->BronzeMode(); }, 500, true, 0, 500},
-                                           StakeCase{"BronzeShort", [](BetModePage* b) { b->BronzeMode(); }, 499, false, 499, 1},
-                                           StakeCase{"Silver", [](BetModePage* b) { b->SilverMode(); }, 1200, true, 200, 1000},
-                                           StakeCase{"SilverShort", [](BetModePage* b) { b->SilverMode(); }, 999, false, 999, 1},
-                                           StakeCase{"Gold", [](BetModePage* b) { b->GoldMode(); }, 3000, true, 500, 2500},
-                                           StakeCase{"GoldShort", [](BetModePage* b) { b->GoldMode(); }, 2499, false, 2499, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, Stakes,
+    ::testing::Values(StakeCase{"BronzeExact", [](BetModePage* b) { b->BronzeMode(); }, 500, true, 0, 500},
+                      StakeCase{"BronzeShort", [](BetModePage* b) { b->BronzeMode(); }, 499, false, 499, 1},
+                      StakeCase{"Silver", [](BetModePage* b) { b->SilverMode(); }, 1200, true, 200, 1000},
+                      StakeCase{"SilverShort", [](BetModePage* b) { b->SilverMode(); }, 999, false, 999, 1},
+                      StakeCase{"Gold", [](BetModePage* b) { b->GoldMode(); }, 3000, true, 500, 2500},
+                      StakeCase{"GoldShort", [](BetModePage* b) { b->GoldMode(); }, 2499, false, 2499, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuWorld, OpeningTheStakesSwitchesToMultiplayer) {
   Build(15, 10, true);

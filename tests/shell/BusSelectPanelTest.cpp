@@ -108,7 +108,9 @@ TEST_P(BusPurchase, PaysThePriceOnlyWhenCovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, BusPurchase,
-                         ::testing::Values(BuyCase{4999, false, 4999}, BuyCase{5000, true, 0}, BuyCase{7000, true, 2000}));
+                         ::testing::Values(BuyCase{4999, false, 4999}, BuyCase{5000, true, 0},
+                                           BuyCase{7000, true, 2000}),
+                         [](const auto& info) { return "Balance" + std::to_string(info.param.balance); });
 
 TEST_F(BusWorld, TheSecondPressAfterBuyingStartsTheRaceWithThatBus) {
   PlayerPrefs::SetInt("STORECOINS", 5000);
@@ -165,7 +167,8 @@ TEST_P(BusBack, LeadsToTheLevelsOrTheMenuByMode) {
   EXPECT_EQ(Shown(menuGo), !GetParam().toLevels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BusBack, ::testing::Values(BackCase{true, true}, BackCase{false, false}));
+INSTANTIATE_TEST_SUITE_P(Modes, BusBack, ::testing::Values(BackCase{true, true}, BackCase{false, false}),
+                         [](const auto& info) { return info.param.single ? "SinglePlayer" : "Multiplayer"; });
 
 TEST_F(BusWorld, ReopeningKeepsTheBusOnDisplay) {
   OpenBuses();

@@ -163,10 +163,11 @@ TEST_F(LevelComplete, ShareNowPaysNoCoins) {
   EXPECT_EQ(Coins(), before);
 }
 
+enum class Exit { Next, Retry, Home };
 struct ExitCase {
   const char* name;
   bool single;
-  void (LevelCompletePage::*exit)();
+  Exit exit;
   const char* scene;
   int next, multi;  // -1: not stored
 };
@@ -178,7 +179,11 @@ TEST_P(LevelCompleteExit, LeavesForTheSceneWithItsFlag) {
   Build();
   Frames(1);
   complete->Open();
-  (complete->*c.exit)();
+  switch (c.exit) {
+    case Exit::Next: complete->Next(); break;
+    case Exit::Retry: complete->Retry(); break;
+    case Exit::Home: complete->Home(); break;
+  }
   EXPECT_FALSE(completeGo->activeSelf());
   EXPECT_TRUE(Shown(loadingGo)) << "the hub's loading page";
   EXPECT_TRUE(completeLoading->activeSelf());
@@ -190,12 +195,12 @@ TEST_P(LevelCompleteExit, LeavesForTheSceneWithItsFlag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exits, LevelCompleteExit,
-    ::testing::Values(ExitCase{"NextSingle", true, &LevelCompletePage::Next, "Menu", 1, -1},
-                      ExitCase{"NextMulti", false, &LevelCompletePage::Next, "Menu", -1, 1},
-                      ExitCase{"RetrySingle", true, &LevelCompletePage::Retry, "Theme_1", -1, -1},
-                      ExitCase{"RetryMulti", false, &LevelCompletePage::Retry, "Theme_1", -1, -1},
-                      ExitCase{"HomeSingle", true, &LevelCompletePage::Home, "Menu", -1, -1},
-                      ExitCase{"HomeMulti", false, &LevelCompletePage::Home, "Menu", -1, -1}),
+    ::testing::Values(ExitCase{"NextSingle", true, Exit::Next, "Menu", 1, -1},
+                      ExitCase{"NextMulti", false, Exit::Next, "Menu", -1, 1},
+                      ExitCase{"RetrySingle", true, Exit::Retry, "Theme_1", -1, -1},
+                      ExitCase{"RetryMulti", false, Exit::Retry, "Theme_1", -1, -1},
+                      ExitCase{"HomeSingle", true, Exit::Home, "Menu", -1, -1},
+                      ExitCase{"HomeMulti", false, Exit::Home, "Menu", -1, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

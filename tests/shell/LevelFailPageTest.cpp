@@ -49,8 +49,8 @@ TEST_F(LevelFail, ReportsItselfToTheAdManager) {
 struct FailExitCase {
   const char* name;
   bool single;
-  void (LevelFailPage::*exit)();
-  int next;  // -1: not stored
+  bool next;  // Next, else Home
+  int stored;  // "next" afterwards, -1: not stored
 };
 class LevelFailExit : public RacePagesWorld, public ::testing::WithParamInterface<FailExitCase> {};
 
@@ -59,21 +59,22 @@ TEST_P(LevelFailExit, GoesToTheMenuScene) {
   Menu::isSinglePlayer = c.single;
   Build();
   fail->Open();
-  (fail->*c.exit)();
+  if (c.next) fail->Next();
+  else fail->Home();
   EXPECT_FALSE(failGo->activeSelf());
   EXPECT_TRUE(Shown(loadingGo));
   EXPECT_TRUE(failLoading->activeSelf());
-  EXPECT_EQ(PlayerPrefs::GetInt("next", -1), c.next);
+  EXPECT_EQ(PlayerPrefs::GetInt("next", -1), c.stored);
   EXPECT_FALSE(PlayerPrefs::HasKey("multi")) << "only a multiplayer win leads to the bet-mode page";
   Frames(1);
   EXPECT_EQ(Scene(), "Menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, LevelFailExit,
-                         ::testing::Values(FailExitCase{"NextSingle", true, &LevelFailPage::Next, 1},
-                                           FailExitCase{"NextMulti", false, &LevelFailPage::Next, -1},
-                                           FailExitCase{"HomeSingle", true, &LevelFailPage::Home, -1},
-                                           FailExitCase{"HomeMulti", false, &LevelFailPage::Home, -1}),
+                         ::testing::Values(FailExitCase{"NextSingle", true, true, 1},
+                                           FailExitCase{"NextMulti", false, true, -1},
+                                           FailExitCase{"HomeSingle", true, false, -1},
+                                           FailExitCase{"HomeMulti", false, false, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

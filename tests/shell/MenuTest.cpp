@@ -18,7 +18,8 @@ TEST_P(SinglePlayerRoads, ChooseSinglePlayerAndOpenTheLevels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SinglePlayerRoads,
-                         ::testing::Values([](Menu* m) { m->SinglePlayer(); }, [](Menu* m) { m->TimeTrail(); }));
+                         ::testing::Values([](Menu* m) { m->SinglePlayer(); }, [](Menu* m) { m->TimeTrail(); }),
+                         [](const auto& info) { return info.index == 0 ? "SinglePlayer" : "TimeTrail"; });
 
 TEST_F(MenuWorld, MultiplayerButtonGoesToTheBusesWithoutTakingAStake) {
   Build();
@@ -53,7 +54,8 @@ TEST_P(SinglePlayerOnlyObject, HiddenOnItsFirstFrameInMultiplayer) {
   EXPECT_TRUE(go->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SinglePlayerOnlyObject, ::testing::Values(OnlyCase{true, true}, OnlyCase{false, false}));
+INSTANTIATE_TEST_SUITE_P(Modes, SinglePlayerOnlyObject, ::testing::Values(OnlyCase{true, true}, OnlyCase{false, false}),
+                         [](const auto& info) { return info.param.single ? "SinglePlayer" : "Multiplayer"; });
 
 }  // namespace
 }  // namespace menutest

@@ -123,9 +123,9 @@ class MenuWorld : public eng::test::TestWorld {
     strip = Child("AllAiPics", matchGo);
     stripAnim = strip->AddComponent<eng::Animation>();
     stripAnim->wrapMode = eng::Animation::Wrap::Loop;
-    stripAnim->keys = {eng::AnimationKey{0.f, true, false, false, false, eng::Vector3(0.f), eng::Vector3(1.f), true, 1.f},
-                       eng::AnimationKey{0.5f, true, false, false, false, eng::Vector3(0, 800, 0), eng::Vector3(1.f), true,
-                                         1.f}};
+    stripAnim->keys = {
+        eng::AnimationKey{0.f, true, false, false, false, eng::Vector3(0.f), eng::Vector3(1.f), true, 1.f},
+        eng::AnimationKey{0.5f, true, false, false, false, eng::Vector3(0, 800, 0), eng::Vector3(1.f), true, 1.f}};
     match->AllAiPics = strip;
     match->PlayerPic = Child("PlayerPic", matchGo)->AddComponent<Image>();
     for (auto [field, name] : {std::pair{&MultiplayerPage::PlayerName, "PlayerName"},

@@ -23,7 +23,8 @@ TEST_P(Rank, IsFifteenLessTheUnlockedLevelsUnclamped) {
   EXPECT_EQ(std::to_string(MultiplayerPage::PlayerRankNo), GetParam().rank);
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlocks, Rank, ::testing::Values(RankCase{1, "14"}, RankCase{15, "0"}, RankCase{16, "-1"}));
+INSTANTIATE_TEST_SUITE_P(Unlocks, Rank, ::testing::Values(RankCase{1, "14"}, RankCase{15, "0"}, RankCase{16, "-1"}),
+                         [](const auto& info) { return "Unlocked" + std::to_string(info.param.unlocked); });
 
 TEST_F(MenuWorld, OpeningShowsThePlayerAndTheStakeWithAnEmptyRival) {
   Build();

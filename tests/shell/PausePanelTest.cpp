@@ -45,7 +45,7 @@ TEST_F(Pause, ContinueReleasesTheRace) {
 
 struct PauseExitCase {
   const char* name;
-  void (PausePanel::*exit)();
+  bool home;  // Home, else Retry
   const char* scene;
 };
 class PauseExit : public RacePagesWorld, public ::testing::WithParamInterface<PauseExitCase> {};
@@ -54,7 +54,8 @@ TEST_P(PauseExit, RestoresTheTimeScaleBeforeLoading) {
   Build();
   Frames(1);
   pause->Open();
-  (pause->*GetParam().exit)();
+  if (GetParam().home) pause->Home();
+  else pause->Retry();
   EXPECT_EQ(eng::Time::timeScale, 1.f);
   EXPECT_FALSE(hub->isGamePaused);
   EXPECT_TRUE(Shown(loadingGo));
@@ -64,8 +65,8 @@ TEST_P(PauseExit, RestoresTheTimeScaleBeforeLoading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, PauseExit,
-                         ::testing::Values(PauseExitCase{"Home", &PausePanel::Home, "Menu"},
-                                           PauseExitCase{"Retry", &PausePanel::Retry, "Theme_1"}),
+                         ::testing::Values(PauseExitCase{"Home", true, "Menu"},
+                                           PauseExitCase{"Retry", false, "Theme_1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pause, RetryFromARaceStartedWithoutTheMenuReloadsTheRunningScene) {

@@ -1,0 +1,38 @@
+#include "monetisation/GameInfo.h"
+
+GameInfo GameInfo::Parse(std::string_view text, std::string_view source) {
+  std::vector<std::string_view> parts;
+  for (size_t start = 0;;) {
+    size_t lf = text.find('\n', start);
+    parts.push_back(text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
+    if (lf == std::string_view::npos) break;
+    start = lf + 1;
+  }
+  GameInfo g;
+  const std::string src(source);
+  auto where = [&](size_t i) { return src + ": line " + std::to_string(i + 1) + ": "; };
+  if (parts.size() < 3 && !(parts.size() == 1 && parts[0].empty()))
+    g.problems.push_back(src + ": " + std::to_string(parts.size()) +
+                         " line(s); a record needs three (title, package id, description)");
+  for (size_t i = 0; i < parts.size(); ++i) {
+    std::string_view p = parts[i];
+    if (p.empty()) {
+      // A trailing line feed is normal; an empty line elsewhere shifts every later role.
+      if (i + 1 < parts.size() && parts.size() >= 3)
+        g.problems.push_back(where(i) + "empty line; the lines after it take the next role in the pattern");
+      continue;
+    }
+    if (parts.size() < 3) {
+      ++g.contentErrors;
+      continue;
+    }
+    switch (i % 3) {
+      case 0: g.titles.emplace_back(p); break;
+      case 2: g.descriptions.emplace_back(p); break;
+      default:
+        if (p.find("com.") != std::string_view::npos) g.packageIds.emplace_back(p);
+        else g.problems.push_back(where(i) + "package id \"" + std::string(p) + "\" has no \"com.\"; it is left out");
+    }
+  }
+  return g;
+}

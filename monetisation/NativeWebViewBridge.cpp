@@ -1,0 +1,95 @@
+#include "monetisation/NativeWebViewBridge.h"
+
+#include "monetisation/AdManager.h"
+#include "platform/android/AndroidHost.h"
+#include "platform/android/JavaBridge.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+
+using eng::android::JavaClass;
+using eng::android::JavaException;
+
+namespace {
+
+// Registered entry points are reached from buttons and peers that expect no exception; a failing
+// Java call is logged there instead.
+template <class F>
+void Guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const JavaException& e) {
+    eng::Log::Error(std::string("NativeWebViewBridge.") + what + ": " + e.what());
+  }
+}
+
+std::string MgLink() { return AdManager::instance ? AdManager::instance->MgLink : std::string(); }
+std::string ExitLink() { return AdManager::instance ? AdManager::instance->ExitLink : std::string(); }
+
+}  // namespace
+
+void NativeWebViewBridge::Describe(eng::TypeInfo<NativeWebViewBridge>& t) {
+  t.static_field("instance", &NativeWebViewBridge::instance)
+      .method("LoadDummyUrls", &NativeWebViewBridge::LoadDummyUrlsEntry)
+      .method("ShowMoreGames", &NativeWebViewBridge::ShowMoreGamesEntry)
+      .method("ShowToastMsg", &NativeWebViewBridge::ShowToastMsgEntry)
+      .method("BackPressedAction", &NativeWebViewBridge::BackPressedActionEntry)
+      .method("OpenLink", &NativeWebViewBridge::OpenLink)
+      .method("ExitApp", &NativeWebViewBridge::ExitApp)
+      .method("apphideWebView", &NativeWebViewBridge::apphideWebView);
+}
+REGISTER_TYPE(NativeWebViewBridge)
+
+void NativeWebViewBridge::LoadDummyUrlsEntry() { Guarded("LoadDummyUrls", [&] { LoadDummyUrls(); }); }
+void NativeWebViewBridge::ShowMoreGamesEntry() { Guarded("ShowMoreGames", [&] { ShowMoreGames(); }); }
+void NativeWebViewBridge::ShowToastMsgEntry(std::string msg) { Guarded("ShowToastMsg", [&] { ShowToastMsg(msg); }); }
+void NativeWebViewBridge::BackPressedActionEntry() { Guarded("BackPressedAction", [&] { BackPressedAction(); }); }
+
+void NativeWebViewBridge::Awake() { instance = this; }
+
+void NativeWebViewBridge::LoadDummyUrls() {
+  JavaClass c(eng::android::kWebViewActivity);
+  c.CallStatic("LoadDummyExitView", ExitLink());
+  c.CallStatic("LoadDummyMoreGamesView", MgLink());
+}
+
+void NativeWebViewBridge::ShowMoreGames() {
+  showWebView = true;
+  JavaClass c(eng::android::kWebViewActivity);
+  c.CallStatic("showMoreGamesView");
+}
+
+void NativeWebViewBridge::ShowToastMsg(std::string msg) {
+  eng::Log::Info("----------- callToShowToastMsg");
+  JavaClass c(eng::android::kWebViewActivity);
+  c.CallStatic("ShowToastMessage", msg);
+}
+
+void NativeWebViewBridge::BackPressedAction() {
+  JavaClass c(eng::android::kWebViewActivity);
+  if (showWebView) {
+    c.CallStatic("hideWebView");
+    showWebView = false;
+  } else if (showExitView) {
+    c.CallStatic("hideWebView");
+    showExitView = false;
+  } else {
+    c.CallStatic("showExitView", ExitLink());
+    showExitView = true;
+  }
+}
+
+void NativeWebViewBridge::OpenLink(std::string packageId) {
+  eng::Log::Info("---------- OpenLink=" + packageId);
+  eng::Application::OpenURL("market://details?id=" + packageId);
+}
+
+void NativeWebViewBridge::ExitApp(std::string) {
+  eng::Log::Info("----------ExitApp---");
+  eng::Application::Quit();
+}
+
+void NativeWebViewBridge::apphideWebView(std::string) {
+  eng::Log::Info("---------- apphideWebView");
+  showWebView = false;
+  showExitView = false;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A terrain's texture-layer data: the splat map that says how much of each surface layer lies at each
+// cell. Its world origin is the object's position; it spans size.x by size.z from there.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace eng {
+
+class Terrain : public Component {
+ public:
+  static void Describe(TypeInfo<Terrain>& t);
+
+  Vector3 size{0.f};
+  int alphamapWidth = 0;   // cells along x
+  int alphamapHeight = 0;  // cells along z
+  int alphamapLayers = 0;
+  // Weights cell by cell, rows along x, z row after z row, each cell's layers in layer order.
+  std::vector<float> alphamaps;
+
+  // Dimensions set and the weights filled for every cell.
+  bool HasData() const;
+  // The weights of cell (x, z), one per layer; empty when the cell lies outside or there is no data.
+  std::vector<float> GetAlphamap(int x, int z) const;
+
+  // The first enabled terrain on an active object, nullptr when none.
+  static Terrain* activeTerrain();
+};
+
+}  // namespace eng

@@ -1,0 +1,4 @@
+#include "shell/EmptyUpdateStub.h"
+
+void EmptyUpdateStub::Describe(eng::TypeInfo<EmptyUpdateStub>&) {}
+REGISTER_TYPE(EmptyUpdateStub)

@@ -1,0 +1,6 @@
+#include "shell/MenuModeRefs.h"
+
+void MenuModeRefs::Describe(eng::TypeInfo<MenuModeRefs>& t) {
+  t.field("MenuActive", &MenuModeRefs::MenuActive).field("MultiLevel", &MenuModeRefs::MultiLevel);
+}
+REGISTER_TYPE(MenuModeRefs)

@@ -1,0 +1,101 @@
+// Each level's waypoint traffic on the level's own road for the level's time limit: no car leaves the
+// world or falls through it, lap cars keep reaching new waypoints, spur cars end halted as laid out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "gameplay/TrafficCar.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::Vector3;
+
+// Seconds on the clock of each level, as the race gives them.
+constexpr int kLimits[15] = {120, 80, 80, 120, 110, 100, 110, 120, 130, 180, 180, 180, 180, 180, 180};
+
+class TrafficCarLevelTest : public eng::test::TestWorld, public ::testing::WithParamInterface<int> {
+ protected:
+  GameObject* Place(const std::string& path) {
+    std::string err;
+    GameObject* t = eng::SceneFiles::Prefab(path, err);
+    EXPECT_NE(t, nullptr) << err;
+    return t ? engine->Instantiate(t) : nullptr;
+  }
+};
+
+struct Track {
+  int last = -1;
+  int advances = 0;
+  double lastAdvance = 0;
+  bool lap = false;
+};
+
+TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
+  const int n = GetParam();
+  GameObject* level = Place("prefabs/levels/Level_" + std::to_string(n));
+  GameObject* traffic = Place("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
+  ASSERT_TRUE(level && traffic);
+  GameObject* ground = nullptr;
+  for (eng::Transform* c : level->transform()->children())
+    if (c->gameObject()->name == "Ground") ground = c->gameObject();
+  ASSERT_NE(ground, nullptr);
+  const Vector3 gc = ground->transform()->position();
+  const Vector3 half = ground->GetComponent<eng::BoxCollider>()->size * 0.5f;
+
+  std::vector<TrafficCar*> cars = traffic->GetComponentsInChildren<TrafficCar>();
+  ASSERT_GE(cars.size(), 4u);
+  std::map<TrafficCar*, Track> track;
+  int laps = 0;
+  for (TrafficCar* c : cars) {
+    ASSERT_TRUE(c->waypointContainer);
+    track[c].lap = c->waypointContainer->name.rfind("Route", 0) == 0;
+    laps += track[c].lap;
+  }
+  EXPECT_GE(laps, 3);
+
+  const int frames = kLimits[n - 1] * 60;
+  for (int f = 0; f < frames; ++f) {
+    Frames(1);
+    for (TrafficCar* c : cars) {
+      Track& t = track[c];
+      if (c->currentWaypoint != t.last) {
+        if (t.last >= 0) {
+          ++t.advances;
+          t.lastAdvance = eng::Time::time;
+        }
+        t.last = c->currentWaypoint;
+      }
+    }
+    if (f % 30 != 0) continue;
+    for (TrafficCar* c : cars) {
+      const Vector3 p = c->transform()->position();
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << c->name();
+      ASSERT_GT(p.y, gc.y - 0.5f) << c->name() << " fell through at " << eng::Time::time;
+      ASSERT_LT(p.y, 10.f) << c->name() << " thrown up at " << eng::Time::time;
+      ASSERT_LT(std::fabs(p.x - gc.x), half.x) << c->name();
+      ASSERT_LT(std::fabs(p.z - gc.z), half.z) << c->name();
+    }
+  }
+  const double end = eng::Time::time;
+  for (TrafficCar* c : cars) {
+    const Track& t = track[c];
+    if (t.lap) {
+      EXPECT_TRUE(c->Ismoving) << c->name();
+      EXPECT_GE(t.advances, 8) << c->name();
+      EXPECT_GT(t.lastAdvance, end - 30.0) << c->name() << " stuck at waypoint " << c->currentWaypoint;
+    } else {
+      EXPECT_FALSE(c->Ismoving) << c->name() << " should have halted on its spur";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TrafficCarLevelTest, ::testing::Range(1, 16));
+
+}  // namespace

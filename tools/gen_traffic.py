@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the waypoint traffic of the race levels: assets/prefabs/traffic/waypoint/* (car, signal posts,
+halt volume, obstacle) and assets/prefabs/levels/traffic/LevelN_Traffic.json for the 15 levels, laid on
+the roads of tools/gen_race.py. Run from the repository root after it; the output is committed."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_race as race  # noqa: E402
+from gen_race import obj, comp, mesh, ref, r, along, heading_at, road_points, write, LANE, ROAD_WIDTH  # noqa: E402
+
+PROBE_Y = 0.8
+PROBE_Z = 2.4
+CYCLE_RED = 5.0     # seconds a signal shows red
+CYCLE_GREEN = 9.0   # and green; cars never wait longer than the red phase
+COLORS = [(0.85, 0.2, 0.15), (0.15, 0.45, 0.85), (0.95, 0.75, 0.1), (0.2, 0.65, 0.3), (0.9, 0.9, 0.9),
+          (0.5, 0.2, 0.6)]
+
+
+def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2, 0.2), siren=False, speed=10):
+    ws = []
+    for w, x, z in (("FL", -0.8, 1.3), ("FR", 0.8, 1.3), ("RL", -0.8, -1.3), ("RR", 0.8, -1.3)):
+        ws.append(obj(w, (x, 0.5, z), layer=14, comps=[comp(
+            "WheelCollider", radius=0.75, suspensionDistance=0.3, spring=40000, damper=4500)], children=[
+            mesh("Mesh", (0, 0, 0), (1.5, 0.3, 1.5), (0.1, 0.1, 0.1), rot=(0, 0, 90), prim="Cylinder")]))
+    lights = []
+    for b, x in (("BrakeL", -0.6), ("BrakeR", 0.6)):
+        lights.append(obj(b, (x, 0.75, -2.12), scale=(0.35, 0.15, 0.05), comps=[
+            comp("Light", type=2, color=[1, 0.05, 0.05, 1], intensity=2, range=6),
+            comp("MeshFilter", mesh="Cube"), comp("MeshRenderer", materials=[{"color": [0.7, 0.05, 0.05]}])]))
+    sounds = [obj("EngineSound", comps=[comp("AudioSource", playOnAwake=False, spatialBlend=1)])]
+    fields = dict(
+        FrontLeftWheel=ref(f"{name}/FL", "WheelCollider"), FrontRightWheel=ref(f"{name}/FR", "WheelCollider"),
+        RearLeftWheel=ref(f"{name}/RL", "WheelCollider"), RearRightWheel=ref(f"{name}/RR", "WheelCollider"),
+        Raycastobj=ref(f"{name}/Ray"), RaycastobjLeft=ref(f"{name}/RayL"), RaycastobjRight=ref(f"{name}/RayR"),
+        Brakelights=[ref(f"{name}/BrakeL", "Light"), ref(f"{name}/BrakeR", "Light")],
+        Thisaudio=ref(f"{name}/EngineSound", "AudioSource"), Vehiclesound="engine",
+        vehicleCenterOfMass=-0.3, steeringSharpness=12, Speedofvehicle=speed, Istwoway=two_way,
+        currentWaypoint=start)
+    if container:
+        fields["waypointContainer"] = ref(container)
+    extra = []
+    if siren:
+        sounds.append(obj("Siren", comps=[comp("AudioSource", playOnAwake=False, spatialBlend=1)]))
+        fields["Siresound"] = ref(f"{name}/Siren", "AudioSource")
+        fields["Sirensoundclip"] = "siren"
+        extra.append(mesh("Beacon", (0, 1.45, -0.2), (0.9, 0.15, 0.3), (0.1, 0.3, 1.0)))
+    return obj(name, pos, (0, yaw, 0), tag="AI", layer=13, comps=[
+        comp("Rigidbody", mass=1100, drag=0.05, angularDrag=0.5, interpolation=1),
+        comp("BoxCollider", size=[1.8, 1.0, 4.2], center=[0, 0.55, 0]),
+        comp("TrafficCar", **fields),
+    ], children=[
+        mesh("Body", (0, 0.55, 0), (1.8, 0.7, 4.2), color),
+        mesh("Cabin", (0, 1.1, -0.2), (1.6, 0.5, 2.2), (0.2, 0.25, 0.3), "window"),
+        obj("Ray", (0, PROBE_Y, PROBE_Z)), obj("RayL", (-0.7, PROBE_Y, PROBE_Z)), obj("RayR", (0.7, PROBE_Y, PROBE_Z)),
+    ] + ws + lights + sounds + extra)
+
+
+def lamp_keys(shown_first, hidden_y=-40.0):
+    """Moves a lamp (and its ray target) out of the world while the other colour shows: an object's
+    own animation cannot switch it back on once it has switched itself off."""
+    up, down = [0, 0, 0], [0, hidden_y, 0]
+    a, b = (up, down) if shown_first else (down, up)
+    t1, t2 = CYCLE_RED, CYCLE_RED + CYCLE_GREEN
+    return [{"time": 0, "position": a}, {"time": t1 - 0.01, "position": a}, {"time": t1, "position": b},
+            {"time": t2 - 0.01, "position": b}, {"time": t2, "position": a}]
+
+
+def signal_post(name, red_first=True):
+    """A post at the right of a lane; its Red and Green boxes reach across the lane at probe height
+    and face back along it (the post is placed with the yaw of the cars it stops, plus 180)."""
+    def lamp(tag, color, y, shown_first):
+        return obj("Red" if tag == "Redsignal" else "Green", tag=tag,
+                   comps=[comp("BoxCollider", isTrigger=True, size=[4.4, 1.2, 0.4], center=[2.6, PROBE_Y, 0]),
+                          comp("Animation", keys=lamp_keys(shown_first), wrapMode=1, playAutomatically=True)],
+                   children=[mesh("Lamp", (0, y, 0.25), (0.45, 0.45, 0.1), color, prim="Sphere")])
+    return {"objects": [obj(name, children=[
+        mesh("Pole", (0, 2.2, 0), (0.2, 4.4, 0.2), (0.25, 0.25, 0.25)),
+        mesh("Box", (0, 4.2, 0), (0.6, 1.4, 0.4), (0.1, 0.1, 0.1)),
+        lamp("Redsignal", (1, 0.1, 0.1), 4.55, red_first),
+        lamp("Greensignal", (0.1, 1, 0.2), 3.85, not red_first),
+    ])]}
+
+
+def ai_trigger():
+    return {"objects": [obj("AI_TRIGGER", comps=[comp("BoxCollider", isTrigger=True, size=[6, 3, 6],
+                                                      center=[0, 1.5, 0])], children=[
+        mesh("Marks", (0, 0.03, 0), (6, 0.04, 6), (1, 1, 1), "stripes")])]}
+
+
+def obstacle():
+    return {"objects": [obj("Barrier", tag="Obstacle", comps=[comp("BoxCollider", size=[4, 1.2, 1],
+                                                                   center=[0, 0.6, 0])], children=[
+        mesh("Board", (0, 0.6, 0), (4, 1.2, 1), (1, 0.45, 0.1), "stripes")])]}
+
+
+def prefab_at(path, name, pos, yaw):
+    return {"prefab": path, "overrides": {"name": name, "transform": {
+        "position": [r(x) for x in pos], "rotation": [0, r(yaw), 0], "scale": [1, 1, 1]}}}
+
+
+def loop_points(pts, a, b, step=2):
+    """A lap over road points a..b: out in the right lane, round, back in the left lane, round."""
+    out = [along(pts, i, LANE) for i in range(a, b + 1, step)]
+    back = [along(pts, i, -LANE) for i in range(b, a - 1, -step)]
+    tip = along(pts, min(b + 1, len(pts) - 1), 0)
+    tail = along(pts, max(a - 1, 0), 0)
+    return out + [tip] + back + [tail]
+
+
+def yaw_to(p, q):
+    import math
+    return math.degrees(math.atan2(q[0] - p[0], q[2] - p[2]))
+
+
+def level_traffic(n):
+    pts = road_points(n)
+    last = len(pts) - 1
+    name = f"Level{n}_Traffic"
+    ti = max(2, int(last * 0.3))  # the level's scripted-car trigger halts anything that enters it
+    spans = [(3, ti - 3), (ti + 3, last - 5)]
+    spans = [s for s in spans if s[1] - s[0] >= 8]
+    if len(spans) < 2:
+        a, b = spans[0]
+        mid = (a + b) // 2
+        spans = [(a, mid - 1), (mid + 2, b)]
+    children, cars = [], []
+    color = 0
+    for k, (a, b) in enumerate(spans[:2]):
+        two_way = k == 1
+        lap = loop_points(pts, a, b)
+        # Driving order as listed; the container holds it reversed for a two-way car. The last entry
+        # is never a target, so it repeats the first.
+        drive = lap + [lap[0]]
+        cname = f"Route{k + 1}"
+        kids = list(reversed(drive)) if two_way else drive
+        children.append(obj(cname, children=[obj(f"WP{i}", (r(p[0]), 0, r(p[2])), tag="Waypoint")
+                                             for i, p in enumerate(kids)]))
+        # Cars on the lap, spaced apart, each aimed at its next entry.
+        per = 2 if (b - a) < 20 else 3
+        count = len(lap)
+        for c in range(per):
+            j = (c * count) // per
+            p, q = drive[j], drive[j + 1]
+            cars.append(traffic_car(f"Car{len(cars) + 1}", (p[0], 0.3, p[2]), yaw_to(p, q), f"{name}/{cname}",
+                                    j + 1, two_way, COLORS[color % len(COLORS)], siren=(c == 0 and k == 0)))
+            color += 1
+        # One signal per lap, in the middle of its outward leg (the leg driven first).
+        # Both laps drive on the right; the two-way one only lists its entries backwards.
+        mid = (a + b) // 2
+        h = heading_at(pts, mid)
+        sp = along(pts, mid, LANE + 2.5, 0)
+        # The post stands at the lane's right edge, seen from the cars it stops; its boxes reach left.
+        children.append(prefab_at("prefabs/traffic/waypoint/SignalPost" + ("A" if k == 0 else "B"),
+                                  f"Signal{k + 1}", sp, h + 180))
+    # Spurs that end by design: one car pulls off onto the verge into a halt volume, one into a barrier.
+    for s, (kind, frac, side) in enumerate((("trigger", 0.15, 1), ("obstacle", 0.85, -1))):
+        i = max(2, int(last * frac))
+        start = along(pts, i, side * (ROAD_WIDTH / 2 + 3))
+        near = along(pts, i, side * (ROAD_WIDTH / 2 + 8))
+        stop = along(pts, i, side * (ROAD_WIDTH / 2 + 14))
+        far = along(pts, i, side * (ROAD_WIDTH / 2 + 26))
+        cname = f"Spur{s + 1}"
+        # The target lies beyond the halt, so the car reaches it before it would turn back.
+        children.append(obj(cname, children=[obj(f"WP{j}", (r(p[0]), 0, r(p[2])), tag="Waypoint")
+                                              for j, p in enumerate([near, far, far])]))
+        cars.append(traffic_car(f"Car{len(cars) + 1}", (start[0], 0.3, start[2]), yaw_to(start, near),
+                                f"{name}/{cname}", 0, False, COLORS[color % len(COLORS)], speed=6))
+        color += 1
+        h = heading_at(pts, i)
+        if kind == "trigger":
+            children.append(prefab_at("prefabs/traffic/waypoint/AiTrigger", "AI_TRIGGER", stop, h))
+        else:
+            children.append(prefab_at("prefabs/traffic/waypoint/Obstacle", "Obstacle", stop, h))
+    return {"objects": [obj(name, children=children + cars)]}
+
+
+def main():
+    write("prefabs/traffic/waypoint/TrafficCar", {"objects": [traffic_car("TrafficCar", (0, 0, 0), 0, None, 0)]})
+    write("prefabs/traffic/waypoint/SignalPostA", signal_post("SignalPostA", True))
+    write("prefabs/traffic/waypoint/SignalPostB", signal_post("SignalPostB", False))
+    write("prefabs/traffic/waypoint/AiTrigger", ai_trigger())
+    write("prefabs/traffic/waypoint/Obstacle", obstacle())
+    for n in range(1, 16):
+        write(f"prefabs/levels/traffic/Level{n}_Traffic", level_traffic(n))
+
+
+if __name__ == "__main__":
+    main()
