@@ -1,4 +1,4 @@
-// Waypoint traffic: the sensing and driving of one car (five rays and the drive step), and whole
+// Waypoint traffic: the sensing and driving of one car (its rays and the drive step), and whole
 // frames of a ring road with 0 or 50 traffic cars on it (the difference is what traffic adds).
 #include <benchmark/benchmark.h>
 

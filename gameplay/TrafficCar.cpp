@@ -252,8 +252,17 @@ void TrafficCar::Release() {
 }
 
 void TrafficCar::CheckRedSignal() {
+  // The centre probe's short, signal and queue rays share origin and direction, and nothing moves
+  // between the stages: one cast of the longest serves all three.
+  eng::RaycastHit centre;
+  const bool centreHit = Cast(Raycastobj.get(), 50.f);
+  if (centreHit) centre = hit;
+  const auto within = [&](float length) { return centreHit && centre.distance <= length; };
+
   // Stage 1: a vehicle close ahead of any of the three probes.
-  bool near = Cast(Raycastobj.get(), 5.f) || Cast(RaycastobjLeft.get(), 5.f) || Cast(RaycastobjRight.get(), 5.f);
+  bool near = within(5.f);
+  if (near) hit = centre;
+  else near = Cast(RaycastobjLeft.get(), 5.f) || Cast(RaycastobjRight.get(), 5.f);
   eng::GameObject* o = near ? hit.collider->gameObject() : nullptr;
   if (o && (o->CompareTag("AI") || o->CompareTag("Player"))) {
     if (!Isslowdown) {
@@ -268,10 +277,11 @@ void TrafficCar::CheckRedSignal() {
   }
 
   // Stage 2: the signal ray.
-  if (!Cast(Raycastobj.get(), 50.f)) {
+  hit = centreHit ? centre : eng::RaycastHit{};
+  if (!centreHit) {
     if (IsRedSignal) Release();
   } else {
-    o = hit.collider->gameObject();
+    o = centre.collider->gameObject();
     currentangles = transform()->eulerAngles();
     Hittransformangles = o->transform()->eulerAngles();
     Log(eng::Cat("current ::: ", currentangles.y, " hitt :::", Hittransformangles.y));
@@ -287,8 +297,9 @@ void TrafficCar::CheckRedSignal() {
   }
 
   // Stage 3: queue behind a traffic car; runs last so it wins over stage 2.
-  if (Cast(Raycastobj.get(), 40.f)) {
-    o = hit.collider->gameObject();
+  hit = within(40.f) ? centre : eng::RaycastHit{};
+  if (within(40.f)) {
+    o = centre.collider->gameObject();
     if (o->CompareTag("AI")) {
       if (TrafficCar* ahead = o->GetComponent<TrafficCar>()) {
         if (ahead->IsRedSignal) StopAtRed();

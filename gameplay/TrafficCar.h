@@ -59,9 +59,8 @@ class TrafficCar : public eng::Component {
   void OnTriggerEnter(eng::Collider* other) override;
   void OnCollisionEnter(const eng::Collision& collision) override;
 
-  // Read-only views of the internal state, for tests and tools.
+  // The steering input of the last driving step (tests).
   float inputSteerValue() const { return inputSteer; }
-  const eng::RaycastHit& lastHit() const { return hit; }
 
  private:
   eng::Ptr<eng::Rigidbody> Myrigidbody;

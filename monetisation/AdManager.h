@@ -101,6 +101,19 @@ class AdManager : public eng::Component {
   void VideoWatchedSuccessfully(bool isRewarded);
   eng::Routine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
 
+  // --- social links and sharing (AdManagerSocial.cpp) ---
+  void YoutubeSubscribe(int rewardCoins);
+  void TwitterFollow(int rewardCoins);
+  void FBLike(int rewardCoins);
+  void InstagramFollow(int rewardCoins);
+  // False when the Java share call failed (the reward step is then skipped).
+  bool FacebookShare(int rewardCoins);
+  void ShareIT();
+  void GoToPush();
+  void ShowSocialBtns();
+  void HideSocialBtns();
+  static void DescribeSocial(eng::TypeInfo<AdManager>& t);
+
   // --- forwarders ---
   void ShowLeaderBoards();
   void ShowAchievements();

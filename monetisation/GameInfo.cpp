@@ -11,9 +11,6 @@ GameInfo GameInfo::Parse(std::string_view text, std::string_view source) {
   GameInfo g;
   const std::string src(source);
   auto where = [&](size_t i) { return src + ": line " + std::to_string(i + 1) + ": "; };
-  if (parts.size() < 3 && !(parts.size() == 1 && parts[0].empty()))
-    g.problems.push_back(src + ": " + std::to_string(parts.size()) +
-                         " line(s); a record needs three (title, package id, description)");
   for (size_t i = 0; i < parts.size(); ++i) {
     std::string_view p = parts[i];
     if (p.empty()) {
@@ -34,5 +31,8 @@ GameInfo GameInfo::Parse(std::string_view text, std::string_view source) {
         else g.problems.push_back(where(i) + "package id \"" + std::string(p) + "\" has no \"com.\"; it is left out");
     }
   }
+  if (g.contentErrors > 0)
+    g.problems.insert(g.problems.begin(), src + ": " + std::to_string(parts.size()) +
+                                              " line(s); a record needs three (title, package id, description)");
   return g;
 }

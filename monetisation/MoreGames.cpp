@@ -56,6 +56,7 @@ void MoreGames::Awake() {
 }
 
 void MoreGames::Start() {
+  if (gameObject()->IsDestroying()) return;  // a second copy removed at creation
   _instance = this;
   HideAllObjs();
 }
@@ -152,13 +153,13 @@ void MoreGames::DownloadForFree() { Log::Info("download for free!"); }
 void MoreGames::DownGame() { Log::Info("download game!"); }
 
 template <class V>
-static typename V::value_type At(const V& v, int i) {
+static typename V::value_type Element(const V& v, int i) {
   if (i < 0 || static_cast<size_t>(i) >= v.size()) return {};
   return v[i];
 }
-std::string MoreGames::GetNormalIconTexture(int _idx) const { return At(icon_sprite, _idx); }
-std::string MoreGames::GetBannerIconTexture(int _idx) const { return At(icon_sprite, _idx); }
-std::string MoreGames::GetBannerTexture(int _idx) const { return At(big_sprite, _idx); }
-std::string MoreGames::GetMoreGameTitle(int _idx) const { return At(moregame_titles, _idx); }
-std::string MoreGames::GetBannerTitle(int _idx) const { return At(moregame_titles, _idx); }
-std::string MoreGames::GetMoreGameDes(int _idx) const { return At(moregame_des, _idx); }
+std::string MoreGames::GetNormalIconTexture(int _idx) const { return Element(icon_sprite, _idx); }
+std::string MoreGames::GetBannerIconTexture(int _idx) const { return Element(icon_sprite, _idx); }
+std::string MoreGames::GetBannerTexture(int _idx) const { return Element(big_sprite, _idx); }
+std::string MoreGames::GetMoreGameTitle(int _idx) const { return Element(moregame_titles, _idx); }
+std::string MoreGames::GetBannerTitle(int _idx) const { return Element(moregame_titles, _idx); }
+std::string MoreGames::GetMoreGameDes(int _idx) const { return Element(moregame_des, _idx); }

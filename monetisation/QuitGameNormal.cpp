@@ -24,7 +24,10 @@ void QuitGameNormal::Awake() {
   eng::DontDestroyOnLoad(gameObject());
 }
 
-void QuitGameNormal::Start() { _instance = this; }
+void QuitGameNormal::Start() {
+  if (gameObject()->IsDestroying()) return;  // a second copy removed at creation
+  _instance = this;
+}
 
 void QuitGameNormal::ShowUI() {
   if (quitgameObj) quitgameObj->SetActive(true);

@@ -1,6 +1,7 @@
 #include "monetisation/RateButton.h"
 
 #include "monetisation/AdManager.h"
+#include "monetisation/RatePopup.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -10,8 +11,14 @@ void RateButton::Describe(eng::TypeInfo<RateButton>& t) {
 }
 REGISTER_TYPE(RateButton)
 
-// While enabled the button should listen to the rate pop-up's success event (RatePopup::RateSuccessCallBack)
-// with SuccessCallBack; that pop-up is not part of the build yet, so nothing subscribes.
+void RateButton::OnEnable() {
+  eng::Ptr<RateButton> self(this);
+  RatePopup::RateSuccessCallBack.Add(this, [self] {
+    if (self) self->SuccessCallBack();
+  });
+}
+
+void RateButton::OnDisable() { RatePopup::RateSuccessCallBack.Remove(this); }
 
 void RateButton::Start() {
   auto* button = GetComponent<eng::Button>();

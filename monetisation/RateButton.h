@@ -7,6 +7,8 @@ class RateButton : public eng::Component {
  public:
   static void Describe(eng::TypeInfo<RateButton>& t);
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void RateClicked();
   // The rate pop-up reports a rating.

@@ -66,7 +66,10 @@ void TavroSdk::Awake() {
   eng::DontDestroyOnLoad(gameObject());
 }
 
-void TavroSdk::Start() { OnInit(); }
+void TavroSdk::Start() {
+  if (gameObject()->IsDestroying()) return;  // a second copy removed at creation
+  OnInit();
+}
 
 TavroSdk* TavroSdk::Instance() {
   if (!_instance) _instance = eng::FindObjectOfType<TavroSdk>();

@@ -10,6 +10,7 @@
 #include "shell/MultiplayerPage.h"
 #include "shell/PlayerData.h"
 #include "shell/SceneNameAsset.h"
+#include "shell/SoundManager.h"
 
 namespace {
 // Stat bar fill amounts of the first seven buses; later buses keep the bars of the bus shown before.
@@ -76,7 +77,7 @@ void BusSelectPanel::Start() { ShowCurrentBus(); }
 void BusSelectPanel::Open() {
   gameObject()->SetActive(true);
   AssignLocks();
-  // SoundManager::staticscript_soundMgr->LevelSelectionMusic() goes here once the sound manager exists.
+  if (SoundManager::staticscript_soundMgr) SoundManager::staticscript_soundMgr->LevelSelectionMusic();
   if (AdManager::instance)
     AdManager::instance->RunActions(AdManager::PageType::Upgrade, LevelSelectPage::CurrentLevel, 0);
 }

@@ -25,10 +25,12 @@ void FpsCounter::Start() {
 }
 
 void FpsCounter::Update() {
-  ++frames;
   const double now = eng::Time::realtimeSinceStartup;
   const double d = now - lastSample;
   lastSample = now;
+  // A clock that has not moved since the last sample (the first frame on a per-frame clock) has no rate.
+  if (d <= 0.0) return;
+  ++frames;
   timeleft -= static_cast<float>(d);
   accum += static_cast<float>(1.0 / d);
   if (timeleft <= 0.f) {

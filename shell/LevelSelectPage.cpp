@@ -6,6 +6,7 @@
 #include "shell/BusSelectPanel.h"
 #include "shell/Menu.h"
 #include "shell/PlayerData.h"
+#include "shell/SoundManager.h"
 
 void LevelSelectPage::Describe(eng::TypeInfo<LevelSelectPage>& t) {
   t.static_field("instance", &LevelSelectPage::instance)
@@ -36,7 +37,7 @@ void LevelSelectPage::Start() { AssignLocks(); }
 void LevelSelectPage::Open() {
   gameObject()->SetActive(true);
   AssignLocks();
-  // SoundManager::staticscript_soundMgr->LevelSelectionMusic() goes here once the sound manager exists.
+  if (SoundManager::staticscript_soundMgr) SoundManager::staticscript_soundMgr->LevelSelectionMusic();
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LvlSelection, CurrentLevel, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "monetisation/AdManager.h"
 #include "shell/BusSelectPanel.h"
 #include "shell/LevelSelectPage.h"
+#include "shell/SoundManager.h"
 
 void Menu::Describe(eng::TypeInfo<Menu>& t) {
   t.static_field("Obj", &Menu::Obj)
@@ -30,7 +31,7 @@ void Menu::Start() {
 
 void Menu::Open() {
   gameObject()->SetActive(true);
-  // SoundManager::staticscript_soundMgr->MenuMusic() goes here once the sound manager exists.
+  if (SoundManager::staticscript_soundMgr) SoundManager::staticscript_soundMgr->MenuMusic();
 }
 
 void Menu::Close() { gameObject()->SetActive(false); }

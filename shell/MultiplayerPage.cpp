@@ -10,6 +10,7 @@
 #include "shell/BusSelectPanel.h"
 #include "shell/PlayerData.h"
 #include "shell/SelectProfilePage.h"
+#include "shell/SoundManager.h"
 
 namespace {
 std::string Upper(std::string s) {
@@ -67,7 +68,7 @@ void MultiplayerPage::Open() {
   SetText(AiAmount, std::to_string(BetModePage::BetAmount));
   SetText(TotalBetAmount, std::to_string(BetModePage::BetAmount * 2));
   Invoke("ActivaterPlayer2", 3.f);
-  // SoundManager::staticscript_soundMgr->MultiShuffleSound() goes here once the sound manager exists.
+  if (SoundManager::staticscript_soundMgr) SoundManager::staticscript_soundMgr->MultiShuffleSound();
 }
 
 // Draws in the order picture, name, rank, from the game's one generator.

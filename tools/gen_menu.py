@@ -389,7 +389,8 @@ camera = obj3d("Main Camera", CAM, look(CAM, (1.6, 1.0, 1.8)), tag="MainCamera",
     {"type": "Camera", "fields": {"fieldOfView": 40, "clearFlags": 2, "backgroundColor": [0.1, 0.13, 0.22, 1]}}])
 sun = obj3d("Sun", (0, 10, 0), (45, 150, 0), comps=[{"type": "Light", "fields": {"type": 1, "intensity": 1.1}}])
 
-scene = {"objects": [camera, sun, showroom, canvas, {"name": "EventSystem", "components": [{"type": "EventSystem"}]}]}
+scene = {"objects": [camera, sun, showroom, canvas, {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+                     {"prefab": "prefabs/sound/SoundManager"}]}
 
 out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scenes", "Menu.json")
 

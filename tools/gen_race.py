@@ -419,6 +419,7 @@ def scene():
                                                               matchWidthOrHeight=0.5, sortingOrder=0)],
          "children": canvas_children},
         {"name": "EventSystem", "components": [comp("EventSystem")]},
+        {"prefab": "prefabs/sound/SoundManager"},
     ]}
 
 

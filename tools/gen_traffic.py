@@ -17,7 +17,9 @@ COLORS = [(0.85, 0.2, 0.15), (0.15, 0.45, 0.85), (0.95, 0.75, 0.1), (0.2, 0.65, 
           (0.5, 0.2, 0.6)]
 
 
-def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2, 0.2), siren=False, speed=10):
+def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2, 0.2), siren=False, speed=10,
+                parent=None):
+    path = f"{parent}/{name}" if parent else name
     ws = []
     for w, x, z in (("FL", -0.8, 1.3), ("FR", 0.8, 1.3), ("RL", -0.8, -1.3), ("RR", 0.8, -1.3)):
         ws.append(obj(w, (x, 0.5, z), layer=14, comps=[comp(
@@ -30,11 +32,11 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
             comp("MeshFilter", mesh="Cube"), comp("MeshRenderer", materials=[{"color": [0.7, 0.05, 0.05]}])]))
     sounds = [obj("EngineSound", comps=[comp("AudioSource", playOnAwake=False, spatialBlend=1)])]
     fields = dict(
-        FrontLeftWheel=ref(f"{name}/FL", "WheelCollider"), FrontRightWheel=ref(f"{name}/FR", "WheelCollider"),
-        RearLeftWheel=ref(f"{name}/RL", "WheelCollider"), RearRightWheel=ref(f"{name}/RR", "WheelCollider"),
-        Raycastobj=ref(f"{name}/Ray"), RaycastobjLeft=ref(f"{name}/RayL"), RaycastobjRight=ref(f"{name}/RayR"),
-        Brakelights=[ref(f"{name}/BrakeL", "Light"), ref(f"{name}/BrakeR", "Light")],
-        Thisaudio=ref(f"{name}/EngineSound", "AudioSource"), Vehiclesound="engine",
+        FrontLeftWheel=ref(f"{path}/FL", "WheelCollider"), FrontRightWheel=ref(f"{path}/FR", "WheelCollider"),
+        RearLeftWheel=ref(f"{path}/RL", "WheelCollider"), RearRightWheel=ref(f"{path}/RR", "WheelCollider"),
+        Raycastobj=ref(f"{path}/Ray"), RaycastobjLeft=ref(f"{path}/RayL"), RaycastobjRight=ref(f"{path}/RayR"),
+        Brakelights=[ref(f"{path}/BrakeL", "Light"), ref(f"{path}/BrakeR", "Light")],
+        Thisaudio=ref(f"{path}/EngineSound", "AudioSource"), Vehiclesound="engine",
         vehicleCenterOfMass=-0.3, steeringSharpness=12, Speedofvehicle=speed, Istwoway=two_way,
         currentWaypoint=start)
     if container:
@@ -42,7 +44,7 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
     extra = []
     if siren:
         sounds.append(obj("Siren", comps=[comp("AudioSource", playOnAwake=False, spatialBlend=1)]))
-        fields["Siresound"] = ref(f"{name}/Siren", "AudioSource")
+        fields["Siresound"] = ref(f"{path}/Siren", "AudioSource")
         fields["Sirensoundclip"] = "siren"
         extra.append(mesh("Beacon", (0, 1.45, -0.2), (0.9, 0.15, 0.3), (0.1, 0.3, 1.0)))
     return obj(name, pos, (0, yaw, 0), tag="AI", layer=13, comps=[
@@ -99,12 +101,13 @@ def prefab_at(path, name, pos, yaw):
         "position": [r(x) for x in pos], "rotation": [0, r(yaw), 0], "scale": [1, 1, 1]}}}
 
 
-def loop_points(pts, a, b, step=2):
+def loop_points(pts, a, b, step=2, lane=LANE):
     """A lap over road points a..b: out in the right lane, round, back in the left lane, round."""
-    out = [along(pts, i, LANE) for i in range(a, b + 1, step)]
-    back = [along(pts, i, -LANE) for i in range(b, a - 1, -step)]
-    tip = along(pts, min(b + 1, len(pts) - 1), 0)
-    tail = along(pts, max(a - 1, 0), 0)
+    out = [along(pts, i, lane) for i in range(a, b + 1, step)]
+    back = [along(pts, i, -lane) for i in range(b, a - 1, -step)]
+    # Wide turns: a car turns no tighter than about 12 units, so the turn points lie beyond the lap.
+    tip = along(pts, min(b + 1, len(pts) - 1), -4)
+    tail = along(pts, max(a - 1, 0), 4)
     return out + [tip] + back + [tail]
 
 
@@ -118,17 +121,52 @@ def level_traffic(n):
     last = len(pts) - 1
     name = f"Level{n}_Traffic"
     ti = max(2, int(last * 0.3))  # the level's scripted-car trigger halts anything that enters it
-    spans = [(3, ti - 3), (ti + 3, last - 5)]
-    spans = [s for s in spans if s[1] - s[0] >= 8]
+    # Laps keep clear of what would halt or misdirect them: the scripted-car trigger, the finish and
+    # the level's roadside obstacles (a car cuts bends and swings wide at its turns).
+    obstacles = [int(last * (o + 1) / (n - 1)) for o in range(max(0, n - 2))]
+
+    def free_runs(margin):
+        blocked = set(range(0, 3)) | set(range(ti - 3, ti + 4)) | set(range(last - 5, last + 1))
+        for k in obstacles:
+            blocked |= set(range(k - margin, k + margin + 1))
+        runs, a = [], None
+        for i in range(last + 1):
+            if i not in blocked and a is None:
+                a = i
+            if (i in blocked or i == last) and a is not None:
+                b = i - 1 if i in blocked else i
+                if b - a >= 5:
+                    runs.append((a, b))
+                a = None
+        return runs
+    lane = LANE
+    runs = free_runs(3) or free_runs(2)
+    if not runs:
+        # Obstacles too close together for a lap between two of them: laps pass them in lanes nearer
+        # the centre and turn only well away from them.
+        lane = 2.0
+
+        def clear(i):
+            return all(abs(i - k) >= 4 for k in obstacles)
+        runs = []
+        for a, b in free_runs(-1):
+            while a < b and not clear(a - 1):
+                a += 1
+            while b > a and not clear(b + 1):
+                b -= 1
+            if b - a >= 5:
+                runs.append((a, b))
+    runs.sort(key=lambda s: s[0] - s[1])
+    spans = sorted(runs[:3])
     if len(spans) < 2:
         a, b = spans[0]
         mid = (a + b) // 2
         spans = [(a, mid - 1), (mid + 2, b)]
     children, cars = [], []
     color = 0
-    for k, (a, b) in enumerate(spans[:2]):
-        two_way = k == 1
-        lap = loop_points(pts, a, b)
+    for k, (a, b) in enumerate(spans[:3]):
+        two_way = k % 2 == 1
+        lap = loop_points(pts, a, b, lane=lane)
         # Driving order as listed; the container holds it reversed for a two-way car. The last entry
         # is never a target, so it repeats the first.
         drive = lap + [lap[0]]
@@ -137,25 +175,25 @@ def level_traffic(n):
         children.append(obj(cname, children=[obj(f"WP{i}", (r(p[0]), 0, r(p[2])), tag="Waypoint")
                                              for i, p in enumerate(kids)]))
         # Cars on the lap, spaced apart, each aimed at its next entry.
-        per = 2 if (b - a) < 20 else 3
+        per = 1 if (b - a) < 12 else 2  # on a short lap two cars meet head-on in the turns
         count = len(lap)
         for c in range(per):
             j = (c * count) // per
             p, q = drive[j], drive[j + 1]
             cars.append(traffic_car(f"Car{len(cars) + 1}", (p[0], 0.3, p[2]), yaw_to(p, q), f"{name}/{cname}",
-                                    j + 1, two_way, COLORS[color % len(COLORS)], siren=(c == 0 and k == 0)))
+                                    j + 1, two_way, COLORS[color % len(COLORS)], siren=(c == 0 and k == 0), parent=name))
             color += 1
         # One signal per lap, in the middle of its outward leg (the leg driven first).
         # Both laps drive on the right; the two-way one only lists its entries backwards.
         mid = (a + b) // 2
         h = heading_at(pts, mid)
-        sp = along(pts, mid, LANE + 2.5, 0)
+        sp = along(pts, mid, lane + 2.5, 0)
         # The post stands at the lane's right edge, seen from the cars it stops; its boxes reach left.
-        children.append(prefab_at("prefabs/traffic/waypoint/SignalPost" + ("A" if k == 0 else "B"),
+        children.append(prefab_at("prefabs/traffic/waypoint/SignalPost" + ("B" if k % 2 else "A"),
                                   f"Signal{k + 1}", sp, h + 180))
     # Spurs that end by design: one car pulls off onto the verge into a halt volume, one into a barrier.
-    for s, (kind, frac, side) in enumerate((("trigger", 0.15, 1), ("obstacle", 0.85, -1))):
-        i = max(2, int(last * frac))
+    # They sit where no lap runs: beside the scripted-car trigger and near the finish.
+    for s, (kind, i, side) in enumerate((("trigger", ti, 1), ("obstacle", last - 2, -1))):
         start = along(pts, i, side * (ROAD_WIDTH / 2 + 3))
         near = along(pts, i, side * (ROAD_WIDTH / 2 + 8))
         stop = along(pts, i, side * (ROAD_WIDTH / 2 + 14))
@@ -165,7 +203,7 @@ def level_traffic(n):
         children.append(obj(cname, children=[obj(f"WP{j}", (r(p[0]), 0, r(p[2])), tag="Waypoint")
                                               for j, p in enumerate([near, far, far])]))
         cars.append(traffic_car(f"Car{len(cars) + 1}", (start[0], 0.3, start[2]), yaw_to(start, near),
-                                f"{name}/{cname}", 0, False, COLORS[color % len(COLORS)], speed=6))
+                                f"{name}/{cname}", 0, False, COLORS[color % len(COLORS)], speed=6, parent=name))
         color += 1
         h = heading_at(pts, i)
         if kind == "trigger":

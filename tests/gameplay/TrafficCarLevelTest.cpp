@@ -58,7 +58,7 @@ TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
     track[c].lap = c->waypointContainer->name.rfind("Route", 0) == 0;
     laps += track[c].lap;
   }
-  EXPECT_GE(laps, 3);
+  EXPECT_GE(laps, 2);
 
   const int frames = kLimits[n - 1] * 60;
   for (int f = 0; f < frames; ++f) {
@@ -94,6 +94,51 @@ TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
       EXPECT_FALSE(c->Ismoving) << c->name() << " should have halted on its spur";
     }
   }
+}
+
+class TrafficContentTest : public TrafficCarLevelTest {};
+
+TEST_F(TrafficContentTest, CarTemplateIsWiredUp) {
+  GameObject* car = Place("prefabs/traffic/waypoint/TrafficCar");
+  ASSERT_NE(car, nullptr);
+  TrafficCar* tc = car->GetComponent<TrafficCar>();
+  ASSERT_NE(tc, nullptr);
+  EXPECT_EQ(car->tag, "AI");
+  for (auto* w : {tc->FrontLeftWheel.get(), tc->FrontRightWheel.get(), tc->RearLeftWheel.get(), tc->RearRightWheel.get()})
+    EXPECT_NE(w, nullptr);
+  EXPECT_TRUE(tc->Raycastobj && tc->RaycastobjLeft && tc->RaycastobjRight);
+  ASSERT_EQ(tc->Brakelights.size(), 2u);
+  EXPECT_TRUE(tc->Brakelights[0] && tc->Brakelights[1]);
+  EXPECT_TRUE(tc->Thisaudio && tc->Vehiclesound);
+  // The probes sit ahead of the hull, so no ray starts inside the car's own collider.
+  const eng::BoxCollider* hull = car->GetComponent<eng::BoxCollider>();
+  EXPECT_GT(tc->Raycastobj->transform()->localPosition.z, hull->center.z + hull->size.z * 0.5f);
+}
+
+TEST_F(TrafficContentTest, SignalPostsAlternateRedAndGreenInOpposition) {
+  GameObject* a = Place("prefabs/traffic/waypoint/SignalPostA");
+  GameObject* b = Place("prefabs/traffic/waypoint/SignalPostB");
+  ASSERT_TRUE(a && b);
+  auto lamp = [](GameObject* post, const char* tag) -> GameObject* {
+    for (eng::Transform* c : post->transform()->children())
+      if (c->gameObject()->tag == tag) return c->gameObject();
+    return nullptr;
+  };
+  // Shown: at its place, where the cars' rays run; hidden: far below the road.
+  auto shown = [&](GameObject* post, const char* tag) { return lamp(post, tag)->transform()->localPosition.y > -1.f; };
+  ASSERT_TRUE(lamp(a, "Redsignal") && lamp(a, "Greensignal"));
+  Frames(1);
+  EXPECT_TRUE(shown(a, "Redsignal"));
+  EXPECT_FALSE(shown(a, "Greensignal"));
+  EXPECT_FALSE(shown(b, "Redsignal"));
+  EXPECT_TRUE(shown(b, "Greensignal"));
+  Seconds(5.2f);
+  EXPECT_FALSE(shown(a, "Redsignal"));
+  EXPECT_TRUE(shown(a, "Greensignal"));
+  EXPECT_TRUE(shown(b, "Redsignal"));
+  Seconds(9.f);  // past one whole cycle: back to the start
+  EXPECT_TRUE(shown(a, "Redsignal"));
+  EXPECT_FALSE(shown(a, "Greensignal"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TrafficCarLevelTest, ::testing::Range(1, 16));

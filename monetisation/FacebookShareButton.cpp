@@ -1,0 +1,12 @@
+#include "monetisation/FacebookShareButton.h"
+
+#include "monetisation/AdManager.h"
+
+void FacebookShareButton::Describe(eng::TypeInfo<FacebookShareButton>& t) {
+  t.base<SocialRewardButton>().method("BuyClicked", &FacebookShareButton::BuyClicked);
+}
+REGISTER_TYPE(FacebookShareButton)
+
+void FacebookShareButton::BuyClicked() {
+  if (AdManager::instance) AdManager::instance->FacebookShare(RewardCoins);
+}

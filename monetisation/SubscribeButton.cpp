@@ -1,0 +1,6 @@
+#include "monetisation/SubscribeButton.h"
+
+void SubscribeButton::Describe(eng::TypeInfo<SubscribeButton>& t) {
+  t.method("SubscribeClick", &SubscribeButton::SubscribeClick);
+}
+REGISTER_TYPE(SubscribeButton)

@@ -1,0 +1,12 @@
+#include "monetisation/TwitterFollowButton.h"
+
+#include "monetisation/AdManager.h"
+
+void TwitterFollowButton::Describe(eng::TypeInfo<TwitterFollowButton>& t) {
+  t.base<SocialRewardButton>().method("BuyClicked", &TwitterFollowButton::BuyClicked);
+}
+REGISTER_TYPE(TwitterFollowButton)
+
+void TwitterFollowButton::BuyClicked() {
+  if (AdManager::instance) AdManager::instance->TwitterFollow(RewardCoins);
+}

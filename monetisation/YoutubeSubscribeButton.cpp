@@ -1,0 +1,12 @@
+#include "monetisation/YoutubeSubscribeButton.h"
+
+#include "monetisation/AdManager.h"
+
+void YoutubeSubscribeButton::Describe(eng::TypeInfo<YoutubeSubscribeButton>& t) {
+  t.base<SocialRewardButton>().method("BuyClicked", &YoutubeSubscribeButton::BuyClicked);
+}
+REGISTER_TYPE(YoutubeSubscribeButton)
+
+void YoutubeSubscribeButton::BuyClicked() {
+  if (AdManager::instance) AdManager::instance->YoutubeSubscribe(RewardCoins);
+}

@@ -1,0 +1,210 @@
+// Social links mark their channel at once and pay 2 s later on every call; the panel offers each
+// unused channel in turn.
+#include <string>
+
+#include "monetisation/FacebookLikeButton.h"
+#include "monetisation/SocialRewardPanel.h"
+#include "monetisation/TwitterFollowButton.h"
+#include "platform/core/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "shell/PlayerData.h"
+#include "tests/monetisation/AdWorld.h"
+
+namespace adtest {
+namespace {
+
+using Op = void (AdManager::*)(int);
+struct FollowCase {
+  const char* name;
+  Op op;
+  const char* site;
+  const char* key;
+};
+
+class SocialFollow : public AdWorld, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(SocialFollow, OpensMarksAtOnceAndPaysTwoSecondsLater) {
+  MakeFirstScene();
+  Frames(1);
+  const int before = PlayerData::GET_COINS();
+  (ads->*GetParam().op)(300);
+  ASSERT_EQ(eng::Application::openedURLs().size(), 1u);
+  EXPECT_NE(eng::Application::openedURLs()[0].find(GetParam().site), std::string::npos);
+  EXPECT_EQ(eng::PlayerPrefs::GetString(GetParam().key), "true");
+  Seconds(1.9f);
+  EXPECT_EQ(PlayerData::GET_COINS(), before);
+  Seconds(0.2f);
+  EXPECT_EQ(PlayerData::GET_COINS(), before + 300);
+  EXPECT_TRUE(reward->gameObject()->activeSelf());
+  EXPECT_EQ(desc->text, "Thank you for Sharing!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, SocialFollow,
+                         ::testing::Values(FollowCase{"Twitter", &AdManager::TwitterFollow, "twitter.com", "TwitterUsed"},
+                                           FollowCase{"Youtube", &AdManager::YoutubeSubscribe, "youtube.com", "YoutubeUsed"},
+                                           FollowCase{"Facebook", &AdManager::FBLike, "facebook.com", "FacebookUsed"},
+                                           FollowCase{"Instagram", &AdManager::InstagramFollow, "instagram.com",
+                                                      "InstagramUsed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdWorld, FollowWithoutCoinsPaysNothingAndOpensNoPopup) {
+  MakeFirstScene();
+  Frames(1);
+  const int before = PlayerData::GET_COINS();
+  ads->FBLike(0);
+  EXPECT_EQ(eng::PlayerPrefs::GetString("FacebookUsed"), "true");
+  Seconds(3.f);
+  EXPECT_EQ(PlayerData::GET_COINS(), before);
+  EXPECT_FALSE(reward->gameObject()->activeSelf());
+}
+
+TEST_F(AdWorld, SocialOperationsAreReachableByName) {
+  MakeFirstScene();
+  Frames(1);
+  // The level complete and bus pages share through the registry, not the header.
+  EXPECT_TRUE(AdManager::CallPeer("AdManager", "instance", "FacebookShare", {0}));
+  EXPECT_TRUE(AdManager::CallPeer("AdManager", "instance", "TwitterFollow", {0}));
+  EXPECT_EQ(eng::PlayerPrefs::GetString("TwitterUsed"), "true");
+}
+
+TEST_F(AdWorld, StandAloneButtonPaysOnEveryClickEvenWhenUsed) {
+  MakeFirstScene();
+  eng::GameObject* go = MakeUi("TwitterBtn");
+  auto* button = go->AddComponent<eng::Button>();
+  go->AddComponent<TwitterFollowButton>()->RewardCoins = 300;
+  Frames(1);
+  const int before = PlayerData::GET_COINS();
+  button->Press();
+  Seconds(2.1f);
+  button->Press();
+  Seconds(2.1f);
+  EXPECT_EQ(PlayerData::GET_COINS(), before + 600);
+  EXPECT_EQ(eng::Application::openedURLs().size(), 2u);
+}
+
+class Panel : public AdWorld {
+ protected:
+  // The panel with its fields set, shown once (its enabling chooses too), then hidden or left open,
+  // with the stored index forgotten.
+  void MakePanel(bool open = true) {
+    MakeFirstScene();
+    root = MakeUi("SocialPanel");
+    root->SetActive(false);
+    auto btn = [&](const char* n) { return MakeUi(n, root->transform()); };
+    auto txt = [&](const char* n) { return MakeUi(n, root->transform())->AddComponent<eng::Text>(); };
+    panel = root->AddComponent<SocialRewardPanel>();
+    panel->FacebookBtn = fb = btn("Fb");
+    panel->YoutubeBtn = yt = btn("Yt");
+    panel->TwitterBtn = tw = btn("Tw");
+    panel->InstagramBtn = ig = btn("Ig");
+    panel->FBCoinsTxt = fbTxt = txt("FbTxt");
+    panel->YoutubeCoinsTxt = txt("YtTxt");
+    panel->TwitterCoinsTxt = txt("TwTxt");
+    panel->InstagramCoinsTxt = txt("IgTxt");
+    panel->FBRewardCoins = 100;
+    panel->YoutubeRewardCoins = 200;
+    panel->TwitterRewardCoins = 300;
+    panel->InstagramRewardCoins = 400;
+    root->SetActive(true);
+    if (!open) panel->Close();
+    eng::PlayerPrefs::DeleteKey("ScocialBtnType");
+  }
+  // Which channel buttons show, as "fb", "yt", "tw", "ig" or "" (several joined).
+  std::string Shown() const {
+    std::string s;
+    if (fb->activeSelf()) s += "fb";
+    if (yt->activeSelf()) s += "yt";
+    if (tw->activeSelf()) s += "tw";
+    if (ig->activeSelf()) s += "ig";
+    return s;
+  }
+  int Next() const { return eng::PlayerPrefs::GetInt("ScocialBtnType", -99); }
+  eng::GameObject *root = nullptr, *fb = nullptr, *yt = nullptr, *tw = nullptr, *ig = nullptr;
+  eng::Text* fbTxt = nullptr;
+  SocialRewardPanel* panel = nullptr;
+};
+
+TEST_F(Panel, WalksTheChannelsInTurnAndWraps) {
+  MakePanel();
+  const char* expected[] = {"fb", "yt", "tw", "ig", "fb"};
+  const int stored[] = {1, 2, 3, 4, 1};
+  for (int i = 0; i < 5; ++i) {
+    panel->Open();
+    EXPECT_EQ(Shown(), expected[i]) << "opening " << i;
+    EXPECT_EQ(Next(), stored[i]) << "opening " << i;
+  }
+  EXPECT_EQ(fbTxt->text, "100");
+}
+
+TEST_F(Panel, SkipsUsedChannelsWritingEachPass) {
+  MakePanel();
+  for (const char* k : {"FacebookUsed", "YoutubeUsed", "InstagramUsed"}) eng::PlayerPrefs::SetString(k, "true");
+  eng::PlayerPrefs::SetInt("ScocialBtnType", 0);
+  panel->Open();
+  EXPECT_EQ(Shown(), "tw");
+  EXPECT_EQ(Next(), 3);
+}
+
+TEST_F(Panel, OnlyExactFalseCountsAsAvailable) {
+  MakePanel();
+  eng::PlayerPrefs::SetString("FacebookUsed", "False");
+  eng::PlayerPrefs::SetString("YoutubeUsed", "");
+  eng::PlayerPrefs::SetString("TwitterUsed", "true");
+  panel->Open();
+  EXPECT_EQ(Shown(), "ig");
+}
+
+TEST_F(Panel, AllUsedShowsNothingAndWritesNoIndex) {
+  MakePanel();
+  for (const char* k : {"FacebookUsed", "YoutubeUsed", "TwitterUsed", "InstagramUsed"})
+    eng::PlayerPrefs::SetString(k, "true");
+  eng::PlayerPrefs::DeleteKey("ScocialBtnType");
+  panel->Open();
+  EXPECT_EQ(Shown(), "");
+  EXPECT_FALSE(eng::PlayerPrefs::HasKey("ScocialBtnType"));
+  EXPECT_EQ(fbTxt->text, "100");
+}
+
+struct StoredCase {
+  int stored;
+  const char* shown;
+  int next;
+};
+class PanelStored : public Panel, public ::testing::WithParamInterface<StoredCase> {};
+TEST_P(PanelStored, OutOfRangeIndexRestartsOrClimbs) {
+  MakePanel();
+  eng::PlayerPrefs::SetInt("ScocialBtnType", GetParam().stored);
+  panel->Open();
+  EXPECT_EQ(Shown(), GetParam().shown);
+  EXPECT_EQ(Next(), GetParam().next);
+}
+INSTANTIATE_TEST_SUITE_P(Index, PanelStored,
+                         ::testing::Values(StoredCase{4, "fb", 1}, StoredCase{7, "fb", 1}, StoredCase{-2, "fb", 1}));
+
+TEST_F(Panel, ClickingTheShownChannelMarksItAndShowsTheNext) {
+  MakePanel();
+  panel->Open();
+  ASSERT_EQ(Shown(), "fb");
+  const int before = PlayerData::GET_COINS();
+  panel->FacebookBtnClick();
+  EXPECT_EQ(eng::PlayerPrefs::GetString("FacebookUsed"), "true");
+  EXPECT_EQ(Shown(), "yt");
+  EXPECT_TRUE(root->activeSelf());
+  Seconds(2.1f);
+  EXPECT_EQ(PlayerData::GET_COINS(), before + 100);
+}
+
+TEST_F(Panel, OpeningAnInactivePanelChoosesTwice) {
+  MakePanel(false);
+  ads->ShowSocialBtns();
+  EXPECT_TRUE(root->activeSelf());
+  // The enabling ran a choice of its own (Facebook) before this one (YouTube).
+  EXPECT_EQ(Shown(), "yt");
+  EXPECT_EQ(Next(), 2);
+  ads->HideSocialBtns();
+  EXPECT_FALSE(root->activeSelf());
+  EXPECT_EQ(Next(), 2);
+}
+
+}  // namespace
+}  // namespace adtest

@@ -1,0 +1,89 @@
+// Which splat-map layer lies under a world position.
+#include <gtest/gtest.h>
+
+#include "platform/render/Terrain.h"
+#include "shell/TerrainTextureProbe.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class TerrainTextureProbeTest : public eng::test::TestWorld {
+ protected:
+  // 40 x 20 at (100, 0, 200), 4 x 2 cells of 10 units, three layers.
+  eng::Terrain* Build() {
+    eng::GameObject* go = Make("Terrain");
+    go->transform()->localPosition = {100.f, 5.f, 200.f};
+    auto* t = go->AddComponent<eng::Terrain>();
+    t->size = {40.f, 10.f, 20.f};
+    t->alphamapWidth = 4;
+    t->alphamapHeight = 2;
+    t->alphamapLayers = 3;
+    t->alphamaps = {
+        1, 0, 0,       0, 1, 0,  0, 0, 1,   0.5f, 0.5f, 0,   // z row 0, x = 0..3
+        0, 0, 0,  0.2f, 0.3f, 0.5f,  0, 0.6f, 0.6f,  0.9f, 0, 0.1f,  // z row 1
+    };
+    return t;
+  }
+};
+
+struct ProbeCase {
+  const char* name;
+  float x, z;
+  std::vector<float> mix;  // empty: none
+  int main;
+};
+
+class TerrainProbeCases : public TerrainTextureProbeTest, public ::testing::WithParamInterface<ProbeCase> {};
+
+TEST_P(TerrainProbeCases, ReadsTheCellUnderThePosition) {
+  Build();
+  const ProbeCase& c = GetParam();
+  const auto mix = TerrainTextureProbe::GetTextureMix({c.x, -50.f, c.z});
+  if (c.mix.empty()) {
+    EXPECT_FALSE(mix.has_value());
+  } else {
+    ASSERT_TRUE(mix.has_value());
+    EXPECT_EQ(*mix, c.mix);
+  }
+  EXPECT_EQ(TerrainTextureProbe::GetMainTexture({c.x, -50.f, c.z}), c.main);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, TerrainProbeCases,
+    ::testing::Values(ProbeCase{"FirstCell", 101.f, 201.f, {1, 0, 0}, 0},
+                      ProbeCase{"SecondColumn", 115.f, 205.f, {0, 1, 0}, 1},
+                      ProbeCase{"LastLayer", 129.9f, 209.9f, {0, 0, 1}, 2},
+                      ProbeCase{"TieGoesToLowerLayer", 135.f, 200.f, {0.5f, 0.5f, 0}, 0},
+                      ProbeCase{"AllZero", 100.f, 215.f, {0, 0, 0}, 0},
+                      ProbeCase{"Blend", 112.f, 219.f, {0.2f, 0.3f, 0.5f}, 2},
+                      ProbeCase{"LaterTieStaysLower", 125.f, 211.f, {0, 0.6f, 0.6f}, 1},
+                      ProbeCase{"FirstLayerHighest", 139.f, 219.f, {0.9f, 0, 0.1f}, 0},
+                      // coordinates truncate toward zero, so just before the origin reads cell 0
+                      ProbeCase{"JustBeforeOrigin", 95.f, 201.f, {1, 0, 0}, 0},
+                      ProbeCase{"PastTheFarEdge", 140.f, 205.f, {}, 0},
+                      ProbeCase{"BeforeTheNearEdge", 89.f, 205.f, {}, 0},
+                      ProbeCase{"BeyondZ", 105.f, 221.f, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TerrainTextureProbeTest, NoActiveTerrainGivesNoMixAndLayerZero) {
+  EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({0, 0, 0}).has_value());
+  EXPECT_EQ(TerrainTextureProbe::GetMainTexture({0, 0, 0}), 0);
+  eng::Terrain* t = Build();
+  t->set_enabled(false);
+  EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({115.f, 0, 205.f}).has_value());
+  t->set_enabled(true);
+  t->gameObject()->SetActive(false);
+  EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({115.f, 0, 205.f}).has_value());
+}
+
+TEST_F(TerrainTextureProbeTest, TerrainWithoutDataGivesNoMix) {
+  eng::Terrain* t = Build();
+  t->alphamaps.pop_back();
+  EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({115.f, 0, 205.f}).has_value());
+  t->alphamaps.clear();
+  t->alphamapLayers = 0;
+  EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({115.f, 0, 205.f}).has_value());
+  EXPECT_EQ(TerrainTextureProbe::GetMainTexture({115.f, 0, 205.f}), 0);
+}
+
+}  // namespace
