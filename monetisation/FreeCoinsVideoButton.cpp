@@ -27,7 +27,8 @@ void FreeCoinsVideoButton::WatchVideoSuc() {
 void FreeCoinsVideoButton::AddCoinAnimationPlay() {
   if (!AddCoinTip) return;
   eng::GameObject* tip = eng::Instantiate(AddCoinTip);
-  if (eng::GameObject* canvas = eng::GameObject::Find("Canvas")) tip->transform()->SetParent(canvas->transform(), false);
+  if (eng::GameObject* canvas = eng::GameObject::Find("Canvas"))
+    tip->transform()->SetParent(canvas->transform(), false);
   tip->transform()->localPosition = transform()->localPosition;
   if (auto* anim = tip->GetComponent<eng::Animation>()) anim->Play();
   eng::Destroy(tip, kTipSeconds);

@@ -29,10 +29,9 @@ void GamesServiceManager::Awake() {
 }
 
 void GamesServiceManager::Start() {
-  AchievementIds = {"ach_busrace_first_win", "ach_busrace_level_3",  "ach_busrace_level_5",
-                    "ach_busrace_level_7",   "ach_busrace_level_9",  "ach_busrace_level_10",
-                    "ach_busrace_level_11",  "ach_busrace_level_12", "ach_busrace_level_14",
-                    "ach_busrace_all_levels"};
+  AchievementIds = {"ach_busrace_first_win", "ach_busrace_level_3",   "ach_busrace_level_5",  "ach_busrace_level_7",
+                    "ach_busrace_level_9",   "ach_busrace_level_10",  "ach_busrace_level_11", "ach_busrace_level_12",
+                    "ach_busrace_level_14",  "ach_busrace_all_levels"};
 }
 
 void GamesServiceManager::CheckAutoSignIn() {

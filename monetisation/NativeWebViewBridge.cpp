@@ -1,5 +1,7 @@
 #include "monetisation/NativeWebViewBridge.h"
 
+#include <cctype>
+
 #include "monetisation/AdManager.h"
 #include "platform/android/AndroidHost.h"
 #include "platform/android/JavaBridge.h"
@@ -78,8 +80,21 @@ void NativeWebViewBridge::BackPressedAction() {
   }
 }
 
+// The id comes from a web page; only a package name may go into the store address, so a page cannot
+// smuggle other query parts or schemes into it.
+static bool IsPackageName(const std::string& id) {
+  if (id.empty() || id.size() > 255) return false;
+  for (char c : id)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') return false;
+  return true;
+}
+
 void NativeWebViewBridge::OpenLink(std::string packageId) {
   eng::Log::Info("---------- OpenLink=" + packageId);
+  if (!IsPackageName(packageId)) {
+    eng::Log::Error("NativeWebViewBridge.OpenLink: \"" + packageId + "\" is not a package name; nothing opened");
+    return;
+  }
   eng::Application::OpenURL("market://details?id=" + packageId);
 }
 

@@ -34,7 +34,7 @@ class RatePopup : public eng::Component {
   static inline eng::Ptr<RatePopup> instance;
   static inline RateSuccessEvent RateSuccessCallBack;
 
-  eng::Ptr<eng::GameObject> PopUp;  // the panel that slides in
+  eng::Ptr<eng::GameObject> PopUp;                   // the panel that slides in
   std::vector<eng::Ptr<eng::GameObject>> FillStars;  // filled-star images, first star first
   eng::Ptr<eng::GameObject> RateBtn;
   eng::Ptr<eng::GameObject> ThankYouBtn;

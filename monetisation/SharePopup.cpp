@@ -26,11 +26,13 @@ void SharePopup::Awake() {
 
 void SharePopup::Open() {
   gameObject()->SetActive(true);
-  if (AdManager::instance && !AdManager::instance->ShareDesc.empty() && Desc) Desc->text = AdManager::instance->ShareDesc;
+  if (AdManager::instance && !AdManager::instance->ShareDesc.empty() && Desc)
+    Desc->text = AdManager::instance->ShareDesc;
   RewardPopup::DropIn(PopUp);
   // No reset of the button's scale first: a pop-up reopened mid-grow starts from where it is.
   if (CloseBtn)
-    eng::Tween::ScaleFrom(CloseBtn, {{"x", 0}, {"y", 0}, {"time", 0.5f}, {"delay", 2.5f}, {"easetype", std::string("spring")}});
+    eng::Tween::ScaleFrom(CloseBtn,
+                          {{"x", 0}, {"y", 0}, {"time", 0.5f}, {"delay", 2.5f}, {"easetype", std::string("spring")}});
 }
 
 void SharePopup::Close() { gameObject()->SetActive(false); }

@@ -105,7 +105,6 @@ void TavroSdk::InitVideoAd() {
 
 void TavroSdk::CreateVideoAd() {
   videoAd = std::make_unique<ads::RewardedVideoClient>(networkVideoId);
-  videoAd->OnUserEarnedReward = nullptr;
   videoAd->OnUserEarnedReward = &TavroSdk::OnRewardedVideoComplete;
   LoadNetworkVideoAd();
 }
@@ -120,7 +119,6 @@ void TavroSdk::InitAd() {
 
 void TavroSdk::CreateInterstitialAd() {
   interstitialAd = std::make_unique<ads::InterstitialClient>(_instance ? _instance->adUnitId : std::string());
-  interstitialAd->OnAdClosed = nullptr;
   interstitialAd->OnAdClosed = &TavroSdk::OnAdClosed;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/LevelSelectPage.h"
 #include "shell/Menu.h"
 #include "shell/PlayerData.h"
+#include "shell/SoundManager.h"
 
 using eng::PlayerPrefs;
 
@@ -102,7 +103,8 @@ void LevelCompletePage::Open() {
       if (LevelFailPage* fail = LevelFailPage::Obj.get()) fail->Open();
     }
   }
-  // SoundManager is not built yet: its LevelWin() is skipped.
+  // Also after a loss, so the win sound follows the fail sound.
+  if (SoundManager* sound = SoundManager::staticscript_soundMgr.get()) sound->LevelWin();
   if (AdManager* ads = AdManager::instance.get()) {
     ads->RunActions(AdManager::PageType::LC, LevelSelectPage::CurrentLevel, PlayerPrefs::GetInt("TotalScore", 0));
     ads->ShowLCMoreGames();
@@ -136,11 +138,7 @@ void LevelCompletePage::Home() {
   Leave("Menu");
 }
 
-// No coins for this share. The social links of the ad manager are reached by name: the page works
-// the same (sharing nothing) where they are not part of the build.
+// No coins for this share.
 void LevelCompletePage::ShareNow() {
-  AdManager* ads = AdManager::instance.get();
-  const eng::TypeDesc* t = eng::TypeRegistry::Find("AdManager");
-  if (!ads || !t || !t->FindMethod("FacebookShare")) return;
-  AdManager::CallPeer("AdManager", "instance", "FacebookShare", {eng::Value(0)});
+  if (AdManager* ads = AdManager::instance.get()) ads->FacebookShare(0);
 }

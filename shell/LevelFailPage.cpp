@@ -7,6 +7,7 @@
 #include "shell/LevelCompletePage.h"
 #include "shell/LevelSelectPage.h"
 #include "shell/Menu.h"
+#include "shell/SoundManager.h"
 
 void LevelFailPage::Describe(eng::TypeInfo<LevelFailPage>& t) {
   t.static_field("Obj", &LevelFailPage::Obj)
@@ -33,7 +34,7 @@ void LevelFailPage::Open() {
   if (Tittle) Tittle->text = Menu::isSinglePlayer ? "LEVEL FAIL" : "QUIT THE RACE";
   if (failedUI) failedUI->SetActive(!Menu::isSinglePlayer);
   LevelCompletePage::HideRacers();
-  // SoundManager is not built yet: its LevelFail() is skipped.
+  if (SoundManager* sound = SoundManager::staticscript_soundMgr.get()) sound->LevelFail();
   if (AdManager* ads = AdManager::instance.get())
     ads->RunActions(AdManager::PageType::LF, LevelSelectPage::CurrentLevel, 0);
 }

@@ -1,5 +1,6 @@
 #include "shell/PausePanel.h"
 
+#include "monetisation/ExitConfirmPopup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -24,8 +25,16 @@ void PausePanel::Awake() {
   if (Loading) Loading->SetActive(false);
 }
 
+namespace {
+// The back key stays with the pause page while it is open. A race scene played without the first
+// scene has no exit pop-up, and then there is nothing to block.
+void AllowExit(bool allow) {
+  if (ExitConfirmPopup* exit = ExitConfirmPopup::instance.get()) exit->canexit = allow;
+}
+}  // namespace
+
 void PausePanel::Open() {
-  // ExitConfirmPopup is not built yet: its canexit = false (back key blocked while paused) is skipped.
+  AllowExit(false);
   gameObject()->SetActive(true);
   if (GameplayUi* hub = GameplayUi::Obj.get()) {
     hub->isGamePaused = true;
@@ -44,10 +53,13 @@ void PausePanel::Close() {
   }
 }
 
-// ExitConfirmPopup is not built yet: the three exits skip its canexit = true.
-void PausePanel::ContinueGame() { Close(); }
+void PausePanel::ContinueGame() {
+  AllowExit(true);
+  Close();
+}
 
 void PausePanel::Retry() {
+  AllowExit(true);
   Close();
   if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
   eng::SceneManager::LoadScene(LevelCompletePage::RetryScene());
@@ -55,6 +67,7 @@ void PausePanel::Retry() {
 }
 
 void PausePanel::Home() {
+  AllowExit(true);
   Close();
   if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
   eng::SceneManager::LoadScene("Menu");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/physics/WheelCollider.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Terrain.h"
 
@@ -29,3 +30,21 @@ int TerrainTextureProbe::GetMainTexture(const eng::Vector3& worldPos) {
     }
   return index;
 }
+
+namespace {
+
+// Wheels lose some grip off the road texture of a terrain; elsewhere (no terrain) the tyre keeps its
+// own settings. Layer 0 is the road, 1 grass, 2 dirt; later layers count as rough ground.
+float TerrainGrip(const eng::WheelCollider&, const eng::WheelHit& hit) {
+  if (!TerrainTextureProbe::GetTextureMix(hit.point)) return 1.f;
+  static constexpr float kGrip[] = {1.f, 0.8f, 0.7f};
+  const int main = TerrainTextureProbe::GetMainTexture(hit.point);
+  return main >= 0 && main < 3 ? kGrip[main] : 0.75f;
+}
+
+[[maybe_unused]] const bool kGripInstalled = [] {
+  eng::WheelCollider::groundFriction = TerrainGrip;
+  return true;
+}();
+
+}  // namespace

@@ -360,6 +360,27 @@ def button(name, rc, label, target, method, color=(0.16, 0.22, 0.36, 1), active=
 
 FULL = rect((0, 0), (1, 1), (0, 0), (0, 0))
 HUB = "Canvas/Hud"
+CONTROLS = HUB + "/Controls"
+
+
+def hold(name, rc, label, color, size=28, sprite="ui_button"):
+    return ui(name, rc, [image(color, sprite, True, type=1), comp("PointerHold")],
+              [ui("Label", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text(label, size)])])
+
+
+def controls():
+    # Steering left (buttons or the wheel, by control type), pedals and boost right.
+    return ui("Controls", FULL, None, [
+        hold("Left", rect((0, 0), (0, 0), (40, 40), (150, 150), (0, 0)), "<", (0.16, 0.22, 0.36, 0.8), 64),
+        hold("Right", rect((0, 0), (0, 0), (210, 40), (150, 150), (0, 0)), ">", (0.16, 0.22, 0.36, 0.8), 64),
+        ui("Wheel", rect((0, 0), (0, 0), (40, 30), (260, 260), (0, 0)),
+           [image((0.1, 0.1, 0.12, 0.85), "ui_ring", True), comp("PointerHold"),
+            comp("SteeringWheel", knob=ref(CONTROLS + "/Wheel/Knob"))],
+           [ui("Knob", rect((0.5, 0.5), (0.5, 0.5), (0, 110), (44, 44)), [image((1, 0.82, 0.2, 1), "ui_circle")])]),
+        hold("Brake", rect((1, 0), (1, 0), (-220, 40), (150, 170), (1, 0)), "BRAKE", (0.55, 0.12, 0.1, 0.85), 26),
+        hold("Gas", rect((1, 0), (1, 0), (-40, 40), (160, 230), (1, 0)), "GAS", (0.12, 0.5, 0.16, 0.85)),
+        hold("Boost", rect((1, 0), (1, 0), (-40, 290), (160, 90), (1, 0)), "BOOST", (0.85, 0.5, 0.1, 0.85), 26),
+    ])
 
 
 def scene():
@@ -376,7 +397,8 @@ def scene():
                active=False),
         button("BackBtnMulti", rect((1, 1), (1, 1), (-24, -24), (150, 64), (1, 1)), "BACK", HUB, "ShowQuitPage",
                active=False),
-        button("SteerBtn", rect((0, 0), (0, 0), (24, 24), (200, 64), (0, 0)), "STEERING", HUB, "ChangeSteer", size=24),
+        button("SteerBtn", rect((0, 1), (0, 1), (24, -80), (200, 56), (0, 1)), "STEERING", HUB, "ChangeSteer", size=24),
+        controls(),
         ui("ProgressBar", rect((0.5, 1), (0.5, 1), (0, -100), (600, 40), (0.5, 1)),
            [image((0, 0, 0, 0.5), "ui_panel", type=1),
             comp("RaceProgressBar", Bar_Start=ref("Canvas/Hud/ProgressBar/Start"),
@@ -414,7 +436,11 @@ def scene():
         obj("Sun", (0, 50, 0), (50, 30, 0), comps=[comp("Light", type=1, intensity=1.1)]),
         obj("LevelManager", comps=[lm]),
         obj("ControlType", comps=[comp("ControlTypeRestorer")]),
-        obj("MobileControls", comps=[comp("MobileControls")]),
+        obj("MobileControls", comps=[comp("MobileControls", **{
+            f: ref(CONTROLS + "/" + n, "PointerHold")
+            for f, n in (("gasPedal", "Gas"), ("brakePedal", "Brake"), ("leftButton", "Left"),
+                         ("rightButton", "Right"), ("boostButton", "Boost"))},
+            steeringWheel=ref(CONTROLS + "/Wheel", "SteeringWheel"))]),
         {"name": "Canvas", "rect": FULL, "components": [comp("Canvas", referenceResolution=[1280, 720],
                                                               matchWidthOrHeight=0.5, sortingOrder=0)],
          "children": canvas_children},

@@ -58,12 +58,12 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
     ] + ws + lights + sounds + extra)
 
 
-def lamp_keys(shown_first, hidden_y=-40.0):
+def lamp_keys(shown_first, t1, hidden_y=-40.0):
     """Moves a lamp (and its ray target) out of the world while the other colour shows: an object's
     own animation cannot switch it back on once it has switched itself off."""
     up, down = [0, 0, 0], [0, hidden_y, 0]
     a, b = (up, down) if shown_first else (down, up)
-    t1, t2 = CYCLE_RED, CYCLE_RED + CYCLE_GREEN
+    t2 = CYCLE_RED + CYCLE_GREEN
     return [{"time": 0, "position": a}, {"time": t1 - 0.01, "position": a}, {"time": t1, "position": b},
             {"time": t2 - 0.01, "position": b}, {"time": t2, "position": a}]
 
@@ -74,7 +74,8 @@ def signal_post(name, red_first=True):
     def lamp(tag, color, y, shown_first):
         return obj("Red" if tag == "Redsignal" else "Green", tag=tag,
                    comps=[comp("BoxCollider", isTrigger=True, size=[4.4, 1.2, 0.4], center=[2.6, PROBE_Y, 0]),
-                          comp("Animation", keys=lamp_keys(shown_first), wrapMode=1, playAutomatically=True)],
+                          comp("Animation", keys=lamp_keys(shown_first, CYCLE_RED if red_first else CYCLE_GREEN),
+                               wrapMode=1, playAutomatically=True)],
                    children=[mesh("Lamp", (0, y, 0.25), (0.45, 0.45, 0.1), color, prim="Sphere")])
     return {"objects": [obj(name, children=[
         mesh("Pole", (0, 2.2, 0), (0.2, 4.4, 0.2), (0.25, 0.25, 0.25)),

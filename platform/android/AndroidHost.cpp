@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
+#include "platform/render/GUI.h"
 
 namespace eng::android {
 namespace {
@@ -73,6 +74,7 @@ void AndroidHost::Reset() {
   preloadMoreGames_.clear();
   messages_.clear();
   pendingLog_.clear();
+  pendingNotices_.clear();
   activity_ = std::make_shared<HostObject>(HostObject{kActivityClass, {}, 0});
 }
 
@@ -146,6 +148,7 @@ JavaValue AndroidHost::Invoke(const std::string& cls, const std::shared_ptr<Host
   };
   auto notice = [&](std::string text) {
     view_.notices.push_back(text);
+    pendingNotices_.push_back(text);
     pendingLog_.push_back("Android: " + text);
   };
   auto showToast = [&](const std::string& text, int duration) {
@@ -180,8 +183,13 @@ JavaValue AndroidHost::Invoke(const std::string& cls, const std::shared_ptr<Host
       Expect(cls, member, args, "s");
       notice("shared " + Text(args, 0));
     } else if (member == "shareIt") {
-      if (args.size() == 1 && std::holds_alternative<int>(args[0])) notice("share sheet (" + std::to_string(std::get<int>(args[0])) + ")");
-      else Expect(cls, member, args, "s"), notice("share sheet (" + Text(args, 0) + ")");
+      // The kind of the share-type argument is the kit's choice: a number or its text.
+      if (args.size() == 1 && std::holds_alternative<int>(args[0])) {
+        notice("share sheet (" + std::to_string(std::get<int>(args[0])) + ")");
+      } else {
+        Expect(cls, member, args, "s");
+        notice("share sheet (" + Text(args, 0) + ")");
+      }
     } else {
       throw unknown();
     }
@@ -293,13 +301,15 @@ void AndroidHost::WebViewExit() { SendMessage(bridgeObject, "ExitApp", ""); }
 
 void AndroidHost::Deliver() {
   std::vector<Message> messages;
-  std::vector<std::string> lines;
+  std::vector<std::string> lines, notices;
   {
     std::lock_guard l(m_);
     messages.swap(messages_);
     lines.swap(pendingLog_);
+    notices.swap(pendingNotices_);
   }
   for (const std::string& s : lines) Log::Info(s);
+  for (const std::string& s : notices) GUI::ShowNotice(s);
   for (const Message& msg : messages) {
     GameObject* go = GameObject::Find(msg.object);
     if (!go) {

@@ -114,7 +114,8 @@ class AndroidHost {
     std::string object, method, arg;
   };
   std::vector<Message> messages_;
-  std::vector<std::string> pendingLog_;  // written on the main thread by Deliver
+  std::vector<std::string> pendingLog_;
+  std::vector<std::string> pendingNotices_;  // shown by Deliver  // written on the main thread by Deliver
 
   std::mutex qm_;
   std::condition_variable qcv_;

@@ -4,6 +4,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
+#include "platform/ui/PointerHold.h"
+#include "platform/ui/SteeringWheel.h"
 
 namespace eng {
 
@@ -19,16 +21,43 @@ void MobileControls::SetSteeringWheel(float degrees) {
 
 MobileControls* MobileControls::Active() { return FindObjectOfType<MobileControls>(); }
 
+bool MobileControls::Held(const Ptr<PointerHold>& w) {
+  PointerHold* h = w.get();
+  return h && h->isPressed();
+}
+
+// Settings can change at any time (the game writes the type fields directly), so this runs every frame.
+void MobileControls::ShowSteeringWidgets() {
+  auto show = [](Component* c, bool on) {
+    if (c && c->gameObject()->activeSelf() != on) c->gameObject()->SetActive(on);
+  };
+  const int type = controlType();
+  show(leftButton.get(), type == 0);
+  show(rightButton.get(), type == 0);
+  show(steeringWheel.get(), type == 2);
+}
+
+void MobileControls::Start() { ShowSteeringWidgets(); }
+
 void MobileControls::Update() {
+  ShowSteeringWidgets();
   // Controls answer the finger even while the race is frozen.
   const float dt = Time::unscaledDeltaTime;
   if (useTilt) {
     steer_ = math::Clamp(Input::acceleration.x * tiltSensitivity, -1.f, 1.f);
   } else if (useSteeringWheel) {
-    if (!wheelHeld_) wheelAngle_ = math::MoveTowards(wheelAngle_, 0.f, steeringWheelReturn * dt);
+    SteeringWheel* w = steeringWheel.get();
+    if (w) {
+      w->maxAngle = steeringWheelMaxAngle;
+      w->returnSpeed = steeringWheelReturn;
+    }
+    // A finger on the wheel wins over a turn set by code; otherwise the wheel's own spring-back shows.
+    if (w && w->isActiveAndEnabled() && (w->isHeld() || !wheelHeld_)) wheelAngle_ = w->angle();
+    else if (!wheelHeld_) wheelAngle_ = math::MoveTowards(wheelAngle_, 0.f, steeringWheelReturn * dt);
     steer_ = steeringWheelMaxAngle > 0.f ? math::Clamp(wheelAngle_ / steeringWheelMaxAngle, -1.f, 1.f) : 0.f;
   } else {
-    const float target = (right_ ? 1.f : 0.f) - (left_ ? 1.f : 0.f);
+    const bool right = right_ || Held(rightButton), left = left_ || Held(leftButton);
+    const float target = (right ? 1.f : 0.f) - (left ? 1.f : 0.f);
     steer_ = math::MoveTowards(steer_, target, buttonSteerSpeed * dt);
   }
 }
@@ -45,6 +74,12 @@ void MobileControls::Describe(TypeInfo<MobileControls>& t) {
       .field("buttonSteerSpeed", &MobileControls::buttonSteerSpeed)
       .field("steeringWheelMaxAngle", &MobileControls::steeringWheelMaxAngle)
       .field("steeringWheelReturn", &MobileControls::steeringWheelReturn)
+      .field("gasPedal", &MobileControls::gasPedal)
+      .field("brakePedal", &MobileControls::brakePedal)
+      .field("leftButton", &MobileControls::leftButton)
+      .field("rightButton", &MobileControls::rightButton)
+      .field("boostButton", &MobileControls::boostButton)
+      .field("steeringWheel", &MobileControls::steeringWheel)
       .method("SetControlType", &MobileControls::SetControlType)
       .method("SetGas", &MobileControls::SetGas)
       .method("SetBrake", &MobileControls::SetBrake)

@@ -1,6 +1,7 @@
 // The emulated Android host behind the Java bridge: unknown classes, methods and signatures throw as a
 // device would, injected failures throw, handles are released on every path, runnables run on the UI
 // thread, and the Java side's callbacks reach game objects by name on the main thread.
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "platform/android/JavaBridge.h"
 #include "platform/app/ScriptHooks.h"
 #include "platform/core/Registry.h"
+#include "platform/render/GUI.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -158,6 +160,8 @@ TEST_F(AndroidHostTest, ShareCallsAreRecordedAsNotices) {
   EXPECT_NE(host.view().notices[0].find("https://share.example/busrace"), std::string::npos);
   Frames(1);
   EXPECT_TRUE(Logged("Android: shared https://share.example/busrace"));
+  const std::vector<std::string> shown = eng::GUI::ActiveNotices();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "shared https://share.example/busrace"), shown.end());
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST_F(TrafficContentTest, CarTemplateIsWiredUp) {
   EXPECT_GT(tc->Raycastobj->transform()->localPosition.z, hull->center.z + hull->size.z * 0.5f);
 }
 
-TEST_F(TrafficContentTest, SignalPostsAlternateRedAndGreenInOpposition) {
+// A: red for 5 s, then green for 9; B: green for 9 s, then red for 5.
+TEST_F(TrafficContentTest, SignalPostsAlternateRedAndGreen) {
   GameObject* a = Place("prefabs/traffic/waypoint/SignalPostA");
   GameObject* b = Place("prefabs/traffic/waypoint/SignalPostB");
   ASSERT_TRUE(a && b);
@@ -135,10 +136,15 @@ TEST_F(TrafficContentTest, SignalPostsAlternateRedAndGreenInOpposition) {
   Seconds(5.2f);
   EXPECT_FALSE(shown(a, "Redsignal"));
   EXPECT_TRUE(shown(a, "Greensignal"));
+  EXPECT_FALSE(shown(b, "Redsignal"));
+  Seconds(4.f);
   EXPECT_TRUE(shown(b, "Redsignal"));
-  Seconds(9.f);  // past one whole cycle: back to the start
+  EXPECT_FALSE(shown(b, "Greensignal"));
+  EXPECT_TRUE(shown(a, "Greensignal"));
+  Seconds(5.f);  // past one whole cycle: back to the start
   EXPECT_TRUE(shown(a, "Redsignal"));
   EXPECT_FALSE(shown(a, "Greensignal"));
+  EXPECT_TRUE(shown(b, "Greensignal"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TrafficCarLevelTest, ::testing::Range(1, 16));

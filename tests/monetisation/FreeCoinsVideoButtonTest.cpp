@@ -31,7 +31,8 @@ class FreeCoins : public AdWorld {
   }
   int Tips() const {
     int n = 0;
-    for (eng::Transform* c : canvas->transform()->children()) n += c->gameObject()->name.find("CoinTip") != std::string::npos ? 1 : 0;
+    for (eng::Transform* c : canvas->transform()->children())
+      n += c->gameObject()->name.find("CoinTip") != std::string::npos ? 1 : 0;
     return n;
   }
   void WaitForVideo() {

@@ -28,7 +28,8 @@ class SocialPrefabs : public AdWorld {
   // The first scene's ad manager, then a canvas holding the prefab.
   void Load(const std::string& prefab) {
     LoadSceneText(R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
-        "children": [{"prefab": "prefabs/kit/social/)" + prefab + R"("}]}]})",
+        "children": [{"prefab": "prefabs/kit/social/)" +
+                      prefab + R"("}]}]})",
                   "Menu");
     MakeFirstScene();
     Frames(1);

@@ -39,13 +39,13 @@ TEST_P(SocialFollow, OpensMarksAtOnceAndPaysTwoSecondsLater) {
   EXPECT_EQ(desc->text, "Thank you for Sharing!");
 }
 
-INSTANTIATE_TEST_SUITE_P(Channels, SocialFollow,
-                         ::testing::Values(FollowCase{"Twitter", &AdManager::TwitterFollow, "twitter.com", "TwitterUsed"},
-                                           FollowCase{"Youtube", &AdManager::YoutubeSubscribe, "youtube.com", "YoutubeUsed"},
-                                           FollowCase{"Facebook", &AdManager::FBLike, "facebook.com", "FacebookUsed"},
-                                           FollowCase{"Instagram", &AdManager::InstagramFollow, "instagram.com",
-                                                      "InstagramUsed"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Channels, SocialFollow,
+    ::testing::Values(FollowCase{"Twitter", &AdManager::TwitterFollow, "twitter.com", "TwitterUsed"},
+                      FollowCase{"Youtube", &AdManager::YoutubeSubscribe, "youtube.com", "YoutubeUsed"},
+                      FollowCase{"Facebook", &AdManager::FBLike, "facebook.com", "FacebookUsed"},
+                      FollowCase{"Instagram", &AdManager::InstagramFollow, "instagram.com", "InstagramUsed"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdWorld, FollowWithoutCoinsPaysNothingAndOpensNoPopup) {
   MakeFirstScene();

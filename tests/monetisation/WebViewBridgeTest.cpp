@@ -76,6 +76,16 @@ TEST_F(WebViewBridgeTest, OpenLinkAndExitAppArriveByObjectName) {
   EXPECT_TRUE(eng::Application::quitRequested());
 }
 
+TEST_F(WebViewBridgeTest, OpenLinkRefusesAnIdThatIsNotAPackageName) {
+  for (const char* id : {"", "com.x&referrer=evil", "com.x id", "javascript:alert(1)", "com.x/../y"}) {
+    SCOPED_TRACE(id);
+    size_t opened = eng::Application::openedURLs().size();
+    bridge->OpenLink(id);
+    EXPECT_EQ(eng::Application::openedURLs().size(), opened);
+  }
+  EXPECT_TRUE(Logged("is not a package name; nothing opened"));
+}
+
 TEST_F(WebViewBridgeTest, PreloadAndToastSendTheAdManagersAddresses) {
   bridge->LoadDummyUrls();
   EXPECT_TRUE(Got("LoadDummyExitView", {"https://kit.example/exit"}));

@@ -4,6 +4,8 @@
 #include "shell/LevelSelectPage.h"
 #include "shell/Menu.h"
 #include "shell/PlayerData.h"
+#include "shell/SoundManager.h"
+#include "platform/audio/AudioSource.h"
 #include "tests/shell/RacePagesWorld.h"
 
 namespace racetest {
@@ -150,6 +152,22 @@ TEST_F(LevelComplete, MultiplayerLossAlsoOpensTheFailPageAndPaysNothing) {
   ASSERT_GE(lf, 0);
   ASSERT_GE(lc, 0);
   EXPECT_LT(lf, lc);
+}
+
+TEST_F(LevelComplete, MultiplayerLossPlaysBothTheFailAndTheWinSound) {
+  Menu::isSinglePlayer = false;
+  GameObject* soundGo = Make("Sound");
+  soundGo->SetActive(false);
+  auto* sound = soundGo->AddComponent<SoundManager>();
+  auto* win = Make("Win", soundGo->transform())->AddComponent<eng::AudioSource>();
+  auto* lose = Make("Lose", soundGo->transform())->AddComponent<eng::AudioSource>();
+  sound->audio_levelWin = win;
+  sound->audio_levelFail = lose;
+  soundGo->SetActive(true);
+  Build();
+  complete->Open();
+  EXPECT_EQ(lose->playCount(), 1u);
+  EXPECT_EQ(win->playCount(), 1u) << "the win sound plays after a loss too";
 }
 
 TEST_F(LevelComplete, ShareNowPaysNoCoins) {

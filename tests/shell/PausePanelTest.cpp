@@ -1,4 +1,5 @@
 // The pause page: freezing and releasing the race, the stored "pause" mark and the ways out.
+#include "monetisation/ExitConfirmPopup.h"
 #include "tests/shell/RacePagesWorld.h"
 
 namespace racetest {
@@ -79,6 +80,29 @@ TEST_F(Pause, RetryFromARaceStartedWithoutTheMenuReloadsTheRunningScene) {
   EXPECT_EQ(Scene(), "Theme_1");
   EXPECT_EQ(eng::Time::timeScale, 1.f);
 }
+
+struct BackKeyCase {
+  const char* name;
+  int exit;  // 0 Continue, 1 Retry, 2 Home
+};
+class PauseBackKey : public RacePagesWorld, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(PauseBackKey, BlockedWhileOpenAndGivenBackByEveryExit) {
+  auto* exitPopup = Make("ExitConfirm")->AddComponent<ExitConfirmPopup>();
+  Build();
+  pause->Open();
+  EXPECT_FALSE(exitPopup->canexit);
+  switch (GetParam().exit) {
+    case 0: pause->ContinueGame(); break;
+    case 1: pause->Retry(); break;
+    default: pause->Home(); break;
+  }
+  EXPECT_TRUE(exitPopup->canexit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, PauseBackKey,
+                         ::testing::Values(BackKeyCase{"Continue", 0}, BackKeyCase{"Retry", 1}, BackKeyCase{"Home", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Pause, WithoutAHubOnlyShowsAndHides) {
   Build();

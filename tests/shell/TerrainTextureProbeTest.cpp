@@ -1,6 +1,7 @@
 // Which splat-map layer lies under a world position.
 #include <gtest/gtest.h>
 
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Terrain.h"
 #include "shell/TerrainTextureProbe.h"
 #include "tests/support/TestWorld.h"
@@ -84,6 +85,28 @@ TEST_F(TerrainTextureProbeTest, TerrainWithoutDataGivesNoMix) {
   t->alphamapLayers = 0;
   EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({115.f, 0, 205.f}).has_value());
   EXPECT_EQ(TerrainTextureProbe::GetMainTexture({115.f, 0, 205.f}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel friction hook follows the main layer under the wheel, and keeps full grip off terrain.
+TEST_F(TerrainTextureProbeTest, WheelGripFollowsTheMainLayer) {
+  ASSERT_TRUE(eng::WheelCollider::groundFriction);
+  eng::WheelCollider* wheel = Make("Wheel")->AddComponent<eng::WheelCollider>();
+  eng::WheelHit hit;
+  hit.point = {0.f, 0.f, 0.f};
+  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 1.f);  // no terrain
+  Build();
+  hit.point = {105.f, 0.f, 205.f};  // cell (0, 0): road
+  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 1.f);
+  hit.point = {115.f, 0.f, 205.f};  // cell (1, 0): grass
+  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.8f);
+  hit.point = {125.f, 0.f, 205.f};  // cell (2, 0): dirt
+  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.7f);
+  hit.point = {500.f, 0.f, 205.f};  // off the terrain
+  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 1.f);
 }
 
 }  // namespace

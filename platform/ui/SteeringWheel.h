@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Transform.h"
+
+namespace eng {
+
+template <class T>
+class TypeInfo;
+
+class PointerHold;
+
+// An on-screen wheel turned by the pointer that holds it (the PointerHold on the same object): the
+// pointer's turn about the wheel's centre adds to the angle, up to maxAngle either way; let go, it
+// springs back to the centre. The canvas draws rectangles unrotated, so the turn shows by moving
+// knob around the centre from where it rests.
+class SteeringWheel : public Component {
+ public:
+  static void Describe(TypeInfo<SteeringWheel>& t);
+
+  float maxAngle = 270.f;     // degrees either way
+  float returnSpeed = 540.f;  // degrees per second of unscaled time once let go
+  Ptr<RectTransform> knob;
+
+  // Degrees, positive clockwise (to the right). Both bring the wheel up to this frame first.
+  float angle();
+  bool isHeld();
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Poll();
+  void PlaceKnob();
+
+  long long polled_ = -1;
+  bool held_ = false;
+  float angle_ = 0.f;
+  float pointerAngle_ = 0.f;  // of the holding pointer about the centre, last frame
+  bool hasRest_ = false;
+  Vector2 knobRest_{0.f};
+};
+
+}  // namespace eng
