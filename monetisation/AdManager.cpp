@@ -193,6 +193,7 @@ void AdManager::Describe(eng::TypeInfo<AdManager>& t) {
       .method("ShowToast", &AdManager::ShowToast)
       .method("ShowLCMoreGames", &AdManager::ShowLCMoreGames)
       .method("HideLCMoreGames", &AdManager::HideLCMoreGames);
+  DescribeSocial(t);
 }
 REGISTER_TYPE(AdManager)
 

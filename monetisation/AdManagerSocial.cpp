@@ -44,20 +44,6 @@ void AdManager::DescribeSocial(eng::TypeInfo<AdManager>& t) {
       .method("HideSocialBtns", &AdManager::HideSocialBtns);
 }
 
-namespace {
-// The rest of the ad manager registers in AdManager.cpp, which is linked (and so initialised) before
-// this file; the social operations join that description.
-const bool socialRegistered = [] {
-  auto* d = const_cast<eng::TypeDesc*>(eng::TypeRegistry::Find(typeid(AdManager)));
-  if (!d) {
-    std::fprintf(stderr, "type registry: AdManager must register before its social operations\n");
-    std::abort();
-  }
-  eng::TypeInfo<AdManager> t(*d);
-  AdManager::DescribeSocial(t);
-  return true;
-}();
-}  // namespace
 
 void AdManager::YoutubeSubscribe(int rewardCoins) { Follow(*this, kYoutubeUrl, "YoutubeUsed", rewardCoins); }
 void AdManager::TwitterFollow(int rewardCoins) { Follow(*this, kTwitterUrl, "TwitterUsed", rewardCoins); }

@@ -1,5 +1,7 @@
 #include "shell/GameplayUi.h"
 
+#include "monetisation/TavroSdk.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -114,7 +116,7 @@ void GameplayUi::ShowLevelComplete() {
   if (IsLevelFail) return;
   IsLevelComplete = true;
   if (LevelCompletePage* p = _levelComplete.get()) p->Open();
-  // TavroSdk is not built yet: its interstitial is skipped.
+  if (TavroSdk* sdk = TavroSdk::Instance()) sdk->ShowInterstitial();
 }
 
 void GameplayUi::ShowLevelFail() {

@@ -318,6 +318,10 @@ def level(n):
             children.append(mesh(f"House_{s}_{'R' if side > 0 else 'L'}", p, (8, hgt, 8),
                                  (0.8, 0.75, 0.7), "window", rot=(0, heading_at(pts, s), 0),
                                  tex_scale=[2, r(hgt / 4)]))
+    # The level's own waypoint traffic (written by gen_traffic.py). Level 1, the one with the help
+    # overlay, is left as a clear road to learn the controls on.
+    if n > 1 and os.path.exists(os.path.join(ROOT, "assets", "prefabs", "levels", "traffic", f"Level{n}_Traffic.json")):
+        children.append({"prefab": f"prefabs/levels/traffic/Level{n}_Traffic", "overrides": {"name": "Traffic"}})
     return {"objects": [obj(name, children=children)]}
 
 

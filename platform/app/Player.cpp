@@ -1,5 +1,7 @@
 #include "platform/app/Player.h"
 
+#include "platform/android/AndroidOverlay.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -154,7 +156,9 @@ int RunPlayer(const Settings& s) {
       Input::SetScreenSize(window.width(), window.height());  // the window's real surface
       Mixer::Ensure();
       AdOverlay adOverlay;
+      android::AndroidOverlay androidOverlay;
       renderer.overlay = [&] {
+        androidOverlay.Draw(window.width(), window.height());
         if (ads::AdEmulator::Get().showing()) adOverlay.Draw(window.width(), window.height());
       };
       engine.drawHook = [&] {
@@ -172,13 +176,18 @@ int RunPlayer(const Settings& s) {
       bool first = true;
       // One frame at real time: the step is the wall time since the last frame, at most 0.1 s.
       auto frame = [&](bool feedInput) -> float {
-        // An ad on screen takes the pointer; the game underneath gets none.
+        // An ad or a web page on screen takes the pointer; the game underneath gets none.
         const bool adShown = ads::AdEmulator::Get().showing();
-        if (!window.Pump(feedInput && !adShown)) Application::Quit();
+        const bool pageShown = android::AndroidOverlay::PageShown();
+        if (!window.Pump(feedInput && !adShown && !pageShown)) Application::Quit();
         float cx = 0, cy = 0;
-        if (window.TakeClick(cx, cy) && adShown) {
-          adOverlay.Layout(window.width(), window.height());
-          adOverlay.Click(cx, cy);
+        if (window.TakeClick(cx, cy)) {
+          if (adShown) {
+            adOverlay.Layout(window.width(), window.height());
+            adOverlay.Click(cx, cy);
+          } else if (pageShown) {
+            androidOverlay.Click(cx, cy);
+          }
         }
         Clock::time_point now = Clock::now();
         double dt = first ? period : std::chrono::duration<double>(now - last).count();

@@ -44,6 +44,8 @@ int StartGame(const Settings& s, Engine& engine) {
 }
 
 void StopGame(Engine& engine) {
+  // Cached prefabs and data assets are engine objects: free them while the engine still exists.
+  SceneFiles::ClearCache();
   engine.Clear();
   PlayerPrefs::Close();
 }

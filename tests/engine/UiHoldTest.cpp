@@ -120,7 +120,7 @@ TEST_F(SteeringWheelTest, TurnsWithTheDraggedPointerAndClamps) {
   PointerFrame(At(300.f), true);
   EXPECT_NEAR(wheel->angle(), 210.f, 0.01f);
   for (float a : {240.f, 180.f, 120.f, 60.f, 0.f, -60.f}) PointerFrame(At(a), true);
-  EXPECT_NEAR(wheel->angle(), -60.f, 0.01f);
+  EXPECT_NEAR(wheel->angle(), -150.f, 0.01f);
 }
 
 TEST_F(SteeringWheelTest, SpringsBackOnceLetGo) {

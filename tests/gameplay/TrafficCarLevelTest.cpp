@@ -40,8 +40,12 @@ struct Track {
 TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
   const int n = GetParam();
   GameObject* level = Place("prefabs/levels/Level_" + std::to_string(n));
-  GameObject* traffic = Place("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
-  ASSERT_TRUE(level && traffic);
+  ASSERT_TRUE(level);
+  // Levels carry their traffic as a child; the first level's road is kept clear, so its traffic is
+  // placed here to run it all the same.
+  eng::Transform* own = level->transform()->Find("Traffic");
+  GameObject* traffic = own ? own->gameObject() : Place("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
+  ASSERT_TRUE(traffic);
   GameObject* ground = nullptr;
   for (eng::Transform* c : level->transform()->children())
     if (c->gameObject()->name == "Ground") ground = c->gameObject();

@@ -13,10 +13,9 @@
 namespace adtest {
 namespace {
 
-using Op = void (AdManager::*)(int);
 struct FollowCase {
   const char* name;
-  Op op;
+  const char* op;  // called by name, as the scene's buttons do
   const char* site;
   const char* key;
 };
@@ -27,7 +26,7 @@ TEST_P(SocialFollow, OpensMarksAtOnceAndPaysTwoSecondsLater) {
   MakeFirstScene();
   Frames(1);
   const int before = PlayerData::GET_COINS();
-  (ads->*GetParam().op)(300);
+  ASSERT_TRUE(AdManager::CallPeer("AdManager", "instance", GetParam().op, {300}));
   ASSERT_EQ(eng::Application::openedURLs().size(), 1u);
   EXPECT_NE(eng::Application::openedURLs()[0].find(GetParam().site), std::string::npos);
   EXPECT_EQ(eng::PlayerPrefs::GetString(GetParam().key), "true");
@@ -39,13 +38,13 @@ TEST_P(SocialFollow, OpensMarksAtOnceAndPaysTwoSecondsLater) {
   EXPECT_EQ(desc->text, "Thank you for Sharing!");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Channels, SocialFollow,
-    ::testing::Values(FollowCase{"Twitter", &AdManager::TwitterFollow, "twitter.com", "TwitterUsed"},
-                      FollowCase{"Youtube", &AdManager::YoutubeSubscribe, "youtube.com", "YoutubeUsed"},
-                      FollowCase{"Facebook", &AdManager::FBLike, "facebook.com", "FacebookUsed"},
-                      FollowCase{"Instagram", &AdManager::InstagramFollow, "instagram.com", "InstagramUsed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Channels, SocialFollow,
+                         ::testing::Values(FollowCase{"Twitter", "TwitterFollow", "twitter.com", "TwitterUsed"},
+                                           FollowCase{"Youtube", "YoutubeSubscribe", "youtube.com", "YoutubeUsed"},
+                                           FollowCase{"Facebook", "FBLike", "facebook.com", "FacebookUsed"},
+                                           FollowCase{"Instagram", "InstagramFollow", "instagram.com",
+                                                      "InstagramUsed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdWorld, FollowWithoutCoinsPaysNothingAndOpensNoPopup) {
   MakeFirstScene();
