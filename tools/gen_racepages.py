@@ -1,4 +1,8 @@
+#!/usr/bin/env python3
+"""Writes assets/prefabs/race/RacePages.json: the race scene's result pages and pop-ups. The output is
+committed; edit here and run again."""
 import json
+import os
 
 ROOT = "RacePages"
 
@@ -106,6 +110,7 @@ level_complete = obj("LevelComplete", stretch(), [
         button("RetryBtn", "RETRY", 0, -200, "LevelComplete", "LevelCompletePage", "Retry", ORANGE, 220),
         button("NextBtn", "NEXT", 260, -200, "LevelComplete", "LevelCompletePage", "Next", GREEN, 220),
         button("ShareBtn", "SHARE", 0, -265, "LevelComplete", "LevelCompletePage", "ShareNow", [0.7, 0.7, 0.85, 1], 180, 50),
+        {"prefab": "prefabs/kit/promo/MoreGamesList"},
     ], animated=True),
     loading_overlay()])
 
@@ -175,6 +180,6 @@ loading = obj("Loading", stretch(), [
 
 # Later siblings draw on top: a multiplayer loss shows the fail page over the complete page.
 doc = {"objects": [obj(ROOT, stretch(), [], [level_complete, level_fail, resume, quit_popup, pause, loading])]}
-with open("/work/main/assets/prefabs/race/RacePages.json", "w") as f:
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "prefabs", "race", "RacePages.json"), "w") as f:
     json.dump(doc, f, indent=1)
     f.write("\n")

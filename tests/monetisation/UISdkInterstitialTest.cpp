@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "platform/core/Application.h"
@@ -139,12 +138,16 @@ TEST_F(UISdkInterstitialTest, ClosingResetsAndReopeningDrawsNewReviewCounts) {
 }
 
 TEST_F(UISdkInterstitialTest, ReviewCountsLieBetweenOneAndFiveThousandWithThreeDigits) {
-  const std::regex form(R"(\(([1-4]),(\d{3})\))");
   std::set<std::string> seen;
   for (int i = 0; i < 500; ++i) {
     const std::string s = page->GetPinglunNum();
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(s, m, form)) << s;
+    // "(T,HHH)" with T from 1 to 4 and exactly three digits after the comma
+    ASSERT_EQ(s.size(), 7u) << s;
+    EXPECT_EQ(s[0], '(');
+    EXPECT_TRUE(s[1] >= '1' && s[1] <= '4') << s;
+    EXPECT_EQ(s[2], ',');
+    for (int k = 3; k < 6; ++k) EXPECT_TRUE(s[k] >= '0' && s[k] <= '9') << s;
+    EXPECT_EQ(s[6], ')');
     seen.insert(s);
   }
   EXPECT_GT(seen.size(), 100u);
