@@ -12,15 +12,8 @@
 namespace eng {
 
 int RunHeadless(const Settings& s) {
-  // The whole script is read before the game starts, so a bad line costs no frame.
   script::Script sc;
-  if (!s.script.empty()) {
-    std::string err;
-    if (!script::ParseFile(s.script, sc, err)) {
-      std::cerr << err << std::endl;
-      return 2;
-    }
-  }
+  if (!ReadScript(s, sc)) return 2;
   Engine engine;
   int status = StartGame(s, engine);
   if (status != 0) {

@@ -116,13 +116,7 @@ struct AdOverlay {
 
 int RunPlayer(const Settings& s) {
   script::Script sc;
-  if (!s.script.empty()) {
-    std::string err;
-    if (!script::ParseFile(s.script, sc, err)) {
-      std::cerr << err << std::endl;
-      return 2;
-    }
-  }
+  if (!ReadScript(s, sc)) return 2;
 
   Window window;
   std::string err;

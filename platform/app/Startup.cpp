@@ -43,6 +43,14 @@ int StartGame(const Settings& s, Engine& engine) {
   return 0;
 }
 
+bool ReadScript(const Settings& s, script::Script& out) {
+  if (s.script.empty()) return true;
+  std::string err;
+  if (script::ParseFile(s.script, out, err)) return true;
+  std::cerr << err << std::endl;
+  return false;
+}
+
 void StopGame(Engine& engine) {
   // Cached prefabs and data assets are engine objects: free them while the engine still exists.
   SceneFiles::ClearCache();
