@@ -80,6 +80,9 @@ void ResumePopup::OnResumeVideo(bool isRewarded) {
 }
 
 void ResumePopup::ResumeNow() {
+  // A resume granted from outside (the reward handler) must stop the countdown as well: left running
+  // on the hidden pop-up, it would end the resumed race on the level fail page.
+  CancelInvoke("StartCountDown");
   if (!(GameplayUi::GameTimer > 0.f)) {
     GameplayUi::GameTimer = resumeTimer;
     LevelFailPage::isTimeUP = false;

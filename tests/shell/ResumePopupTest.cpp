@@ -66,6 +66,22 @@ TEST_F(Resume, LeftAloneTheCountdownGivesUpAfterTwoHundredTicks) {
   EXPECT_FLOAT_EQ(fill->fillAmount(), 0.005f) << "the last tick leaves the image as it was";
 }
 
+// A resume granted from outside the pop-up (the reward handler's Resume reward) stops the countdown
+// too; left running on the hidden pop-up it would end the resumed race two seconds later.
+TEST_F(Resume, AResumeFromTheRewardHandlerStopsTheCountdown) {
+  Build();
+  Frames(1);
+  LevelFailPage::isTimeUP = true;
+  GameplayUi::GameTimer = 0.f;
+  hub->ShowResumePage();
+  Seconds(0.5f);
+  resume->ResumeNow();
+  EXPECT_FALSE(resume->IsInvoking("StartCountDown"));
+  Seconds(3.f);
+  EXPECT_FALSE(hub->IsLevelFail);
+  EXPECT_FALSE(Shown(failGo));
+}
+
 TEST_F(Resume, ASecondOpeningContinuesFromWhereTheFirstStopped) {
   Build();
   Frames(1);
