@@ -32,17 +32,6 @@ class MobileControlsWidgetsTest : public UiWorld {
     Canvas::ScreenRect(h->gameObject()->rectTransform(), lo, hi);
     return (lo + hi) * 0.5f;
   }
-  static Touch Finger(int id, Vector2 at, TouchPhase phase) {
-    Touch t;
-    t.fingerId = id;
-    t.position = at;
-    t.phase = phase;
-    return t;
-  }
-  void TouchFrame(std::vector<Touch> t) {
-    Input::SetTouches(std::move(t));
-    Frames(1);
-  }
   MobileControls* mc = nullptr;
 };
 

@@ -2,6 +2,7 @@
 // A 1280x720 screen with one canvas at reference 1280x720 (one canvas unit = one pixel, origin
 // bottom-left on screen) and an event system; helpers build rectangles and click through Input.
 #include <string>
+#include <vector>
 
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
@@ -34,6 +35,19 @@ class UiWorld : public TestWorld {
   Image* Panel(const std::string& name, float x, float y, float w, float h, Transform* parent = nullptr) {
     return Rect(name, x, y, w, h, parent)->AddComponent<Image>();
   }
+  // One finger of a touch frame, and a frame with these fingers down.
+  static Touch Finger(int id, Vector2 at, TouchPhase phase) {
+    Touch t;
+    t.fingerId = id;
+    t.position = at;
+    t.phase = phase;
+    return t;
+  }
+  void TouchFrame(std::vector<Touch> t) {
+    Input::SetTouches(std::move(t));
+    Frames(1);
+  }
+
   // An image with a button that counts its clicks.
   Button* CountingButton(const std::string& name, float x, float y, float w, float h, int& clicks) {
     GameObject* go = Rect(name, x, y, w, h);

@@ -14,17 +14,6 @@ class UiHoldTest : public UiWorld {
     Image* img = Panel(name, x, y, w, h);
     return img->gameObject()->AddComponent<PointerHold>();
   }
-  static Touch Finger(int id, Vector2 at, TouchPhase phase) {
-    Touch t;
-    t.fingerId = id;
-    t.position = at;
-    t.phase = phase;
-    return t;
-  }
-  void TouchFrame(std::vector<Touch> t) {
-    Input::SetTouches(std::move(t));
-    Frames(1);
-  }
 };
 
 TEST_F(UiHoldTest, MouseHoldsWhileDownAndLetsGoOnRelease) {
