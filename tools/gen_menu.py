@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/Menu.json: the menu scene with its pages, the page navigator and the bus
-showroom. The output is committed; edit here and run again."""
+"""Writes assets/scenes/Menu.json: the menu scene with its pages, the page navigator, the menu ad and
+the bus showroom. The output is committed; edit here and run again."""
 import json
 import math
 import os
@@ -106,6 +106,12 @@ def coins(page):
 P = "Canvas/Pages"
 MENU, PROFILE, LEVELS, BUSES, BET, MATCH = (P + "/Menu", P + "/Profile", P + "/LevelSelect", P + "/BusSelect",
                                              P + "/BetMode", P + "/RaceMatch")
+SETTINGS, SOCIAL = P + "/Settings", P + "/SocialRewardPanel"
+
+
+def free_coins(x, y):
+    # Placed by its local position: the coin tip starts from the button's local position under the canvas.
+    return {"prefab": "prefabs/kit/social/FreeCoinsVideoButton", "overrides": {"transform": {"position": [x, y, 0]}}}
 
 
 def ref(path, comp=None):
@@ -129,6 +135,11 @@ menu_page = ui("Menu", rect(**FULL), [
            [call(P, "MenuPageNavigator", "_selectmultilevelSelect")], 38),
     button("QuickRaceBtn", rect((0, -285), (300, 70)), "QUICK MATCH", PANEL, [call(MENU, "Menu", "MultiPlayer")], 28, WHITE),
     button("RateBtn", rect((80, 60), (160, 70), amin=(0, 0)), "RATE", GOLD, [], 30, extra_comps=[{"type": "RateButton"}]),
+    button("SettingsBtn", rect((-110, 60), (200, 70), amin=(1, 0)), "SETTINGS", PANEL,
+           [call(SETTINGS, "SoundSettingsPanel", "Open")], 28, WHITE),
+    # The panel's own Open: the ad manager's ShowSocialBtns reaches a panel only once it has woken.
+    button("SocialBtn", rect((-450, 30), (300, 90)), "FOLLOW US", BLUE, [call(SOCIAL, "SocialRewardPanel", "Open")], 32),
+    free_coins(450, 30),
 ])
 
 # ---------------------------------------------------------------- profile
@@ -231,6 +242,8 @@ bus_page = ui("BusSelect", rect(**FULL), [
            [call(BUSES, "BusSelectPanel", "ShareToUnlock")], 22),
     button("BackBtn", rect((110, 60), (180, 76), amin=(0, 0)), "BACK", RED,
            [call(BUSES, "BusSelectPanel", "OpenLevelselection")], 32),
+    # On the right below the arrow, clear of the bus, the arrows and the share button.
+    free_coins(470, -120),
 ])
 
 # ---------------------------------------------------------------- stakes
@@ -322,6 +335,29 @@ match_page = ui("RaceMatch", rect(**FULL), [
            [call(MATCH, "MultiplayerPage", "StartRace")], 42),
 ])
 
+# ---------------------------------------------------------------- sound settings
+# Entry 0 of the icons after sound was switched off, entry 1 after it was switched on.
+SOUND_ICONS = ["ui_ring", "ui_circle"]
+settings_page = ui("Settings", rect(**FULL), [
+    {"type": "SoundSettingsPanel", "fields": {"SoundText": ref(SETTINGS + "/Box/SoundBtn/Label", "Text"),
+                                              "soundClosePic": ref(SETTINGS + "/Box/SoundIcon", "Image"),
+                                              "SoundCloseSprite": SOUND_ICONS}}], [
+    background(),
+    title("SETTINGS"),
+    ui("Box", rect((0, 0), (640, 300)), [image(PANEL, "ui_panel", False, type=1)], [
+        ui("Caption", rect((0, 95), (560, 50)), [text("SOUND", 36, WHITE, bold=True)]),
+        ui("SoundIcon", rect((-170, -30), (110, 110)), [image(GOLD, SOUND_ICONS[1])]),
+        button("SoundBtn", rect((70, -30), (300, 92)), "SOUND OFF", GREEN,
+               [call(SETTINGS, "SoundSettingsPanel", "OnSoundClick")], 36),
+    ]),
+    button("CloseBtn", rect((110, 60), (180, 76), amin=(0, 0)), "BACK", RED,
+           [call(SETTINGS, "SoundSettingsPanel", "Close")], 32),
+])
+
+# ---------------------------------------------------------------- social rewards
+# Hidden until its button opens it; waking it on load would open it (and move its channel on) each time.
+social_panel = {"prefab": "prefabs/kit/social/SocialRewardPanel", "overrides": {"active": False}}
+
 # ---------------------------------------------------------------- canvas, navigator, overlay
 pages = ui("Pages", rect(**FULL), [
     {"type": "MenuPageNavigator", "fields": {
@@ -330,14 +366,15 @@ pages = ui("Pages", rect(**FULL), [
         "_levelselectionpage": ref(LEVELS, "LevelSelectPage"),
         "_upgradepage": ref(BUSES, "BusSelectPanel"),
         "_selectmultilevel": ref(BET, "BetModePage")}}],
-    [menu_page, profile_page, levels_page, bus_page, bet_page, match_page])
+    [menu_page, profile_page, levels_page, bus_page, bet_page, match_page, settings_page, social_panel])
 
 loading = ui("Loading", rect(**FULL), [image(PAGE_BG, "ui_gradient", True), {"type": "LoadingPage"}], [
     ui("Label", rect((0, 0), (600, 80)), [text("Loading...", 44, WHITE, bold=True)])], active=False)
 
+# The menu ad last, so that it is drawn over every page.
 canvas = ui("Canvas", rect(**FULL), [
     {"type": "Canvas", "fields": {"referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5, "sortingOrder": 0}}],
-    [pages, loading])
+    [pages, loading, {"prefab": "prefabs/kit/promo/MenuAdPopup"}])
 
 # ---------------------------------------------------------------- showroom
 BUS_COLORS = [[0.85, 0.15, 0.12, 1], [0.15, 0.35, 0.85, 1], [0.15, 0.65, 0.3, 1], [0.95, 0.8, 0.1, 1],

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The player under Xvfb from a first launch: the welcome gift pop-up over the first scene, then the
-# main menu once the gift is claimed. Each page's texts are drawn inside their rectangles.
+# main menu once the gift is claimed, covered by the menu ad until its close button is pressed. Each
+# page's texts are drawn inside their rectangles.
 # usage: menu_screens.sh BUSRACE_BINARY
 source "$(dirname "$0")/common.bash"
 bin=$(realpath "$1")
@@ -15,12 +16,16 @@ expect active AdManager/WelcomeGift
 screenshot "$work/gift.png"
 click AdManager/WelcomeGift/PopUp/ClaimBtn
 until scene Menu 5
-wait 1
+until active Canvas/MenuAdPopup 1.5
+wait 3
+screenshot "$work/menuad.png"
+click Canvas/MenuAdPopup/CloseBtn
+wait 0.3
 expect active Canvas/Pages/Menu
 screenshot "$work/menu.png"
 SCRIPT
 run_player "$bin" "$work/menu.script"
-for f in gift menu; do
+for f in gift menuad menu; do
   [ -f "$work/$f.png" ] || { echo "no $f screenshot was written"; exit 1; }
   keep "$work/$f.png"
 done
@@ -28,6 +33,13 @@ done
 png picture "$work/gift.png" 1280 720
 png text "$work/gift.png" "$scenes/Startup.json" AdManager/WelcomeGift/PopUp/Title
 png text "$work/gift.png" "$scenes/Startup.json" AdManager/WelcomeGift/PopUp/Amount
+
+png picture "$work/menuad.png" 1280 720
+png text "$work/menuad.png" "$scenes/Menu.json" Canvas/MenuAdPopup/CloseBtn/Label
+# The picture has faded in over the dimmed menu: its middle is lighter than the dim around it.
+png region "$work/menuad.png" 300 200 980 520 'r + g + b > 240' 0.9
+png region "$work/menuad.png" 0 400 150 600 'r + g + b < 60' 0.9
+png moved "$work/menuad.png" "$work/menu.png" 300 200 980 520 20000
 
 png picture "$work/menu.png" 1280 720
 png text "$work/menu.png" "$scenes/Menu.json" Canvas/Pages/Menu/Title
