@@ -347,9 +347,9 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
   return false;
 }
 
-// The prompts open nothing yet; the rate and share pop-ups are opened from their own buttons.
-void AdManager::ShowRatePopUp() {}
-void AdManager::ShowSharePopUp() {}
+// The pop-ups live under the first scene's kit canvas; without them the prompt is skipped.
+void AdManager::ShowRatePopUp() { CallPeer("RatePopup", "instance", "Open"); }
+void AdManager::ShowSharePopUp() { CallPeer("SharePopup", "instance", "Open"); }
 
 bool AdManager::isWifi_OR_Data_Availble() {
   return eng::Application::internetReachability() != eng::NetworkReachability::NotReachable;

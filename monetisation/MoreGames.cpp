@@ -123,7 +123,8 @@ static void OpenDeveloperPage() {
 void MoreGames::OpenMoreGames() { OpenDeveloperPage(); }
 void MoreGames::OpenMoreGamesFromQuit() { OpenDeveloperPage(); }
 void MoreGames::OpenQuitGame() { OpenDeveloperPage(); }
-void MoreGames::CloseMoreGames() {}
+// The more-games page's close button expects its view to go away, like its two neighbours.
+void MoreGames::CloseMoreGames() { SetActive(moreGameObj, false); }
 void MoreGames::CloseQuitGame() { SetActive(quitGameObj, false); }
 void MoreGames::ClosePopAd() { SetActive(popAdObj, false); }
 void MoreGames::CloseApp() { eng::Application::Quit(); }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "monetisation/RatePopup.h"
+#include "monetisation/SharePopup.h"
 #include "platform/core/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/monetisation/AdWorld.h"
@@ -133,15 +135,43 @@ TEST_F(AdWorld, UnlistedLevelPromptsNothing) {
   EXPECT_TRUE(ads->IsInvoking("ShowSharePopUp"));
 }
 
-TEST_F(AdWorld, ScheduledPromptFiresAfterThePopUpDelay) {
+TEST_F(AdWorld, ScheduledPromptOpensItsPopUpAfterThePopUpDelay) {
+  MakeAdManager();
+  eng::GameObject* rate = MakeUi("RatePopup");
+  rate->AddComponent<RatePopup>();
+  eng::GameObject* share = MakeUi("SharePopup");
+  share->AddComponent<SharePopup>();
+  ads->RatingPopInLevels = {3};
+  ads->SharingPopInLevels = {5};
+  ads->PopUpDelayTime = 2.f;
+
+  ads->RunActions(Page::LC, 3, 0);
+  Seconds(1.9f);
+  EXPECT_FALSE(rate->activeSelf());
+  Seconds(0.2f);
+  EXPECT_TRUE(rate->activeSelf());
+  EXPECT_FALSE(share->activeSelf());
+
+  rate->SetActive(false);
+  ads->RunActions(Page::LC, 5, 0);
+  Seconds(2.1f);
+  EXPECT_TRUE(share->activeSelf());
+  EXPECT_FALSE(rate->activeSelf());
+}
+
+// A scene without the pop-ups (the kit's samples, a test scene) skips the prompt quietly.
+TEST_F(AdWorld, PromptWithoutItsPopUpIsSkipped) {
   MakeAdManager();
   ads->RatingPopInLevels = {1};
-  ads->PopUpDelayTime = 2.f;
+  ads->SharingPopInLevels = {2};
+  ads->PopUpDelayTime = 0.5f;
   ads->CheckAndDisplayPopUp(1);
-  Seconds(1.9f);
-  EXPECT_TRUE(ads->IsInvoking("ShowRatePopUp"));
-  Seconds(0.2f);
+  ads->CheckAndDisplayPopUp(2);
+  Seconds(0.6f);
   EXPECT_FALSE(ads->IsInvoking("ShowRatePopUp"));
+  EXPECT_FALSE(ads->IsInvoking("ShowSharePopUp"));
+  EXPECT_FALSE(Logged("RatePopup.Open"));
+  EXPECT_FALSE(Logged("SharePopup.Open"));
 }
 
 }  // namespace

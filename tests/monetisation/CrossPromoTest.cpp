@@ -100,6 +100,23 @@ TEST_F(CrossPromoTest, ClicksOpenTheDetailsPageAndMarkOnlyTheFirstThree) {
   EXPECT_FALSE(m->popAdObj->activeSelf());
 }
 
+TEST_F(CrossPromoTest, EachCloseHidesOnlyItsOwnView) {
+  MoreGames* m = MakeMoreGames(kThree);
+  Frames(1);
+  struct Close {
+    void (MoreGames::*close)();
+    eng::Ptr<eng::GameObject> MoreGames::*view;
+  };
+  for (Close c : {Close{&MoreGames::CloseMoreGames, &MoreGames::moreGameObj},
+                  Close{&MoreGames::CloseQuitGame, &MoreGames::quitGameObj},
+                  Close{&MoreGames::ClosePopAd, &MoreGames::popAdObj}}) {
+    for (auto v : {&MoreGames::moreGameObj, &MoreGames::quitGameObj, &MoreGames::popAdObj}) (m->*v)->SetActive(true);
+    (m->*c.close)();
+    for (auto v : {&MoreGames::moreGameObj, &MoreGames::quitGameObj, &MoreGames::popAdObj})
+      EXPECT_EQ((m->*v)->activeSelf(), v != c.view) << (m->*v)->name;
+  }
+}
+
 TEST_F(CrossPromoTest, ALaterInstanceParsesItsOwnTextThenRemovesItself) {
   MoreGames* first = MakeMoreGames(kThree);
   Frames(1);

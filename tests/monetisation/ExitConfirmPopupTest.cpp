@@ -1,6 +1,7 @@
 // The back key: the kit's exit page when online or a kit page is open and an exit address is set,
 // else the game's own exit pop-up; nothing while exits are off.
 #include "monetisation/ExitConfirmPopup.h"
+#include "monetisation/MoreGames.h"
 #include "monetisation/NativeWebViewBridge.h"
 #include "platform/android/AndroidHost.h"
 #include "platform/core/Application.h"
@@ -150,17 +151,32 @@ TEST_F(ExitConfirmTest, AFailingKitPageCallIsLoggedAndTheGameGoesOn) {
 namespace adtest {
 namespace {
 
-TEST_F(ExitConfirmTest, TheShippedPrefabWiresThePopupAndItsButtons) {
+// The game's own exit pop-up is the kit's quit page with promotion: the back key opens it, and its no
+// button must clear the open flag, or the next back key would only close a page already gone.
+TEST_F(ExitConfirmTest, TheShippedQuitPageIsTheOwnPopupAndItsNoButtonClosesIt) {
   eng::SceneFiles::SetAssetRoot("assets");
   std::string err;
-  eng::GameObject* prefab = eng::SceneFiles::Prefab("prefabs/kit/ExitPopup", err);
+  eng::GameObject* prefab = eng::SceneFiles::Prefab("prefabs/kit/promo/KitViews", err);
   ASSERT_TRUE(prefab) << err;
-  auto* copy = eng::Instantiate(prefab)->GetComponent<ExitConfirmPopup>();
-  ASSERT_TRUE(copy);
+  eng::GameObject* kit = eng::Instantiate(prefab);
+  auto* copy = kit->GetComponent<ExitConfirmPopup>();
+  auto* games = kit->GetComponent<MoreGames>();
+  ASSERT_TRUE(copy && games);
   EXPECT_EQ(ExitConfirmPopup::instance.get(), copy);
   ASSERT_TRUE(copy->ExitInNoNet && copy->PopUp && copy->YesBtn && copy->NoBtn);
+  EXPECT_EQ(copy->ExitInNoNet.get(), games->quitGameObj.get());
   EXPECT_FALSE(copy->ExitInNoNet->activeSelf());
-  EXPECT_TRUE(copy->YesBtn->transform()->IsChildOf(copy->PopUp->transform()));
+  EXPECT_TRUE(copy->NoBtn->transform()->IsChildOf(copy->PopUp->transform()));
+
+  Online(false);
+  Back();
+  ASSERT_TRUE(copy->ExitInNoNet->activeSelf());
+  copy->NoBtn->GetComponent<eng::Button>()->Press();
+  EXPECT_FALSE(copy->ExitInNoNet->activeSelf());
+  EXPECT_FALSE(copy->isNativeExtiOpened);
+  EXPECT_TRUE(games->popAdObj->activeSelf());  // declined: the promoted games' pop-up ad
+  Back();
+  EXPECT_TRUE(copy->ExitInNoNet->activeSelf());
 }
 
 }  // namespace

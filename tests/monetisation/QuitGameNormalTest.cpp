@@ -68,7 +68,7 @@ namespace {
 TEST_F(QuitGameTest, TheShippedPrefabsLoadWithTheirReferences) {
   eng::SceneFiles::SetAssetRoot("assets");
   for (const char* path : {"prefabs/kit/QuitGameNormal", "prefabs/kit/TavroSdk", "prefabs/kit/NativeWebViewBridge",
-                           "prefabs/kit/MoreGames"}) {
+                           "prefabs/kit/promo/KitViews"}) {
     std::string err;
     EXPECT_TRUE(eng::SceneFiles::Prefab(path, err)) << err;
   }

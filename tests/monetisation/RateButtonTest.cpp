@@ -1,8 +1,10 @@
-// The rate button reads "IsRated" as exactly "true"; a rating reported while enabled disables it.
+// The rate button reads "IsRated" as exactly "true", opens the rate pop-up, and a rating reported while
+// it is enabled disables it.
 #include <optional>
 #include <string>
 
 #include "monetisation/RateButton.h"
+#include "monetisation/RatePopup.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/monetisation/AdWorld.h"
 
@@ -35,16 +37,21 @@ INSTANTIATE_TEST_SUITE_P(Stored, RateButtonState,
                                            RatedCase{"Yes", "yes", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AdWorld, RatingReportDisablesTheButtonAtOnce) {
+TEST_F(AdWorld, ClickOpensTheRatePopUpAndARatingDisablesTheButton) {
   MakeAdManager();
+  eng::GameObject* popupObj = MakeUi("RatePopup");
+  auto* popup = popupObj->AddComponent<RatePopup>();
   eng::GameObject* go = MakeUi("RateBtn");
   auto* button = go->AddComponent<eng::Button>();
-  auto* rate = go->AddComponent<RateButton>();
+  go->AddComponent<RateButton>();
   Frames(1);
   ASSERT_TRUE(button->interactable);
-  button->Press();  // the prompt opens nothing
+  ASSERT_FALSE(popupObj->activeSelf());
+  button->Press();
+  EXPECT_TRUE(popupObj->activeSelf());
   EXPECT_TRUE(button->interactable);
-  rate->SuccessCallBack();
+  popup->ThankYouClick();  // the pop-up's event reaches the enabled button
+  EXPECT_FALSE(popupObj->activeSelf());
   EXPECT_FALSE(button->interactable);
 }
 
