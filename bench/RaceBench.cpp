@@ -1,11 +1,12 @@
 // One frame of the race scene as a player meets it at its busiest: multiplayer on level 15, the rival
 // driving, five start and three end traffic cars, all physics included. Against the floor: Bullet
 // stepping the same bodies on its own. Then the growth with more traffic, and the heap allocations of
-// a steady frame.
+// a steady frame, which must be none.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -25,17 +26,42 @@
 
 namespace {
 std::atomic<long long> g_allocs{0};
+
+void* Counted(std::size_t n) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(n ? n : 1);
+}
+
+void* CountedAligned(std::size_t n, std::align_val_t a) {
+  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  const auto align = static_cast<std::size_t>(a);
+  return std::aligned_alloc(align, (n + align - 1) / align * align);
+}
+
+// Bullet's blocks come from the physics world's pool, whose chunks come from operator new; were they
+// ever to bypass it, Bullet's own allocator would call these, so they count either way.
+void* CountedBullet(std::size_t n) { return Counted(n); }
+void FreeBullet(void* p) { std::free(p); }
+[[maybe_unused]] const bool g_bulletCounted = [] {
+  btAlignedAllocSetCustom(&CountedBullet, &FreeBullet);
+  return true;
+}();
 }  // namespace
 
 // Counts every allocation of the bench binary; only the difference over the measured frames is reported.
 // Out of line, so the compiler pairs no inlined malloc with a free it cannot see.
 [[gnu::noinline]] void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  if (void* p = Counted(n)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new(std::size_t n, std::align_val_t a) {
+  if (void* p = CountedAligned(n, a)) return p;
   throw std::bad_alloc();
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -98,18 +124,31 @@ void BM_RaceFrame(benchmark::State& state) {
 // 0: the race as the game plays it (rival, 5 start and 3 end traffic cars); then more traffic.
 BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+// A steady frame allocates nothing: buffers are kept, texts built only when shown, Bullet's blocks
+// pooled. Any allocation fails the run, naming the first frame that made one.
 void BM_RaceFrameAllocations(benchmark::State& state) {
   TypeRegistry::SnapshotStatics();
   Race race(0);
-  long long frames = 0;
-  const long long before = g_allocs.load();
+  long long frames = 0, allocs = 0, first = -1;
   for (auto _ : state) {
+    const long long before = g_allocs.load(std::memory_order_relaxed);
     race.engine->Step(kFrame);
+    const long long n = g_allocs.load(std::memory_order_relaxed) - before;
+    if (n > 0 && first < 0) first = frames;
+    allocs += n;
     ++frames;
   }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+  if (allocs > 0) {
+    char why[128];
+    std::snprintf(why, sizeof why, "%lld heap allocations in %lld steady frames, the first in frame %lld", allocs,
+                  frames, first);
+    state.SkipWithError(why);
+  }
 }
-BENCHMARK(BM_RaceFrameAllocations)->Unit(benchmark::kMicrosecond);
+// A fixed 50 s of racing, so the frames checked do not depend on the machine's speed: later on the
+// buses reach the track's triggers, whose log lines are events, not steady frames.
+BENCHMARK(BM_RaceFrameAllocations)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // Bullet alone: the same ground, ten box bodies (bus, rival, eight traffic cars) and their forty
 // suspension rays per physics step. A frame of 1/60 s holds 0.83 steps of 0.02 s on average.

@@ -65,10 +65,6 @@ eng::Rigidbody* TrafficCar::Body() const {
   return b && !b->IsDestroying() ? b : nullptr;
 }
 
-void TrafficCar::Log(const std::string& line) const {
-  if (IsShowLogs) eng::Log::Info(line);
-}
-
 void TrafficCar::Start() {
   Myrigidbody = GetComponent<eng::Rigidbody>();
   if (eng::Rigidbody* b = Body()) {
@@ -284,16 +280,16 @@ void TrafficCar::CheckRedSignal() {
     o = centre.collider->gameObject();
     currentangles = transform()->eulerAngles();
     Hittransformangles = o->transform()->eulerAngles();
-    Log(eng::Cat("current ::: ", currentangles.y, " hitt :::", Hittransformangles.y));
+    Log("current ::: ", currentangles.y, " hitt :::", Hittransformangles.y);
     // Yaws as reported, 0..360, deliberately not wrapped: 0 against 350 counts as facing.
     if (o->CompareTag("Redsignal") && std::fabs(currentangles.y - Hittransformangles.y) >= 170.f) {
       if (!IsRedSignal) StopAtRed();
     } else if (IsRedSignal) {
       Release();
-      Log("Hit transform " + o->name);
+      Log("Hit transform ", o->name);
     }
     if (o->CompareTag("Greensignal")) Release();
-    Log("Hit transform " + o->name);
+    Log("Hit transform ", o->name);
   }
 
   // Stage 3: queue behind a traffic car; runs last so it wins over stage 2.
@@ -305,9 +301,9 @@ void TrafficCar::CheckRedSignal() {
         if (ahead->IsRedSignal) StopAtRed();
         else Release();
       }
-      Log("Hit transform " + o->name);
+      Log("Hit transform ", o->name);
     }
-    Log("Hit transform " + o->name);
+    Log("Hit transform ", o->name);
   }
 }
 

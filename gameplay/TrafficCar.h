@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -86,5 +87,9 @@ class TrafficCar : public eng::Component {
   void Harnnow() {}
   void Downforce() {}
   bool Cast(eng::GameObject* probe, float length);
-  void Log(const std::string& line) const;
+  // The line is only built when it is shown: these run every frame.
+  template <class... A>
+  void Log(const A&... parts) const {
+    if (IsShowLogs) eng::Log::Info(eng::Cat(parts...));
+  }
 };

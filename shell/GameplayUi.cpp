@@ -96,9 +96,11 @@ void GameplayUi::Update() {
   min = c / 60;
   sec = c % 60;
   if (eng::Text* label = GameplayTimer.get()) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", min, sec);
-    label->text = buf;
+    if (c != shownSeconds_) {
+      std::snprintf(clockText_, sizeof clockText_, "%02d:%02d", min, sec);
+      shownSeconds_ = c;
+    }
+    if (label->text != clockText_) label->text = clockText_;
   }
   if (min <= 0 && sec <= 0) {
     LevelFailPage::isTimeUP = true;

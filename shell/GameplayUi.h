@@ -2,6 +2,7 @@
 // The race scene's hub: the time limit and its clock, the race-state flags, and the operations that
 // open the race pages. Everything that ends or interrupts a race goes through it.
 #include <array>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -58,4 +59,7 @@ class GameplayUi : public eng::Component {
 
  private:
   static void ApplyControlType(int type);
+  // The clock's text, formatted when the shown second changes rather than every frame.
+  int shownSeconds_ = std::numeric_limits<int>::min();
+  char clockText_[16] = "";
 };

@@ -2,12 +2,38 @@
 
 #include <cmath>
 
-#include "platform/physics/WheelCollider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/render/Terrain.h"
 
+namespace {
+
+// Finding the active terrain walks every object of the scenes, and each grounded wheel asks at every
+// step; most scenes have no terrain at all, which a count answers at once.
+const eng::Terrain* ActiveTerrain() {
+  static const eng::TypeDesc* const type = eng::TypeRegistry::Find(typeid(eng::Terrain));
+  if (type && eng::Engine::Get().ComponentCount(type) == 0) return nullptr;
+  return eng::Terrain::activeTerrain();
+}
+
+// The layer of greatest weight, the first of equals; 0 when none weighs anything.
+int MainLayer(const std::vector<float>& mix) {
+  float best = 0.f;
+  int index = 0;
+  for (size_t i = 0; i < mix.size(); ++i)
+    if (mix[i] > best) {
+      best = mix[i];
+      index = static_cast<int>(i);
+    }
+  return index;
+}
+
+}  // namespace
+
 std::optional<std::vector<float>> TerrainTextureProbe::GetTextureMix(const eng::Vector3& worldPos) {
-  const eng::Terrain* terrain = eng::Terrain::activeTerrain();
+  const eng::Terrain* terrain = ActiveTerrain();
   if (!terrain || !terrain->HasData()) return std::nullopt;
   const eng::Vector3 p = terrain->transform()->position();
   const eng::Vector3 s = terrain->size;
@@ -20,15 +46,7 @@ std::optional<std::vector<float>> TerrainTextureProbe::GetTextureMix(const eng::
 
 int TerrainTextureProbe::GetMainTexture(const eng::Vector3& worldPos) {
   const auto mix = GetTextureMix(worldPos);
-  if (!mix) return 0;
-  float best = 0.f;
-  int index = 0;
-  for (size_t i = 0; i < mix->size(); ++i)
-    if ((*mix)[i] > best) {
-      best = (*mix)[i];
-      index = static_cast<int>(i);
-    }
-  return index;
+  return mix ? MainLayer(*mix) : 0;
 }
 
 namespace {
@@ -36,9 +54,10 @@ namespace {
 // Wheels lose some grip off the road texture of a terrain; elsewhere (no terrain) the tyre keeps its
 // own settings. Layer 0 is the road, 1 grass, 2 dirt; later layers count as rough ground.
 float TerrainGrip(const eng::WheelCollider&, const eng::WheelHit& hit) {
-  if (!TerrainTextureProbe::GetTextureMix(hit.point)) return 1.f;
+  const auto mix = TerrainTextureProbe::GetTextureMix(hit.point);
+  if (!mix) return 1.f;
   static constexpr float kGrip[] = {1.f, 0.8f, 0.7f};
-  const int main = TerrainTextureProbe::GetMainTexture(hit.point);
+  const int main = MainLayer(*mix);
   return main >= 0 && main < 3 ? kGrip[main] : 0.75f;
 }
 

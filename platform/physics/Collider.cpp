@@ -7,9 +7,12 @@
 namespace eng {
 
 Rigidbody* Collider::attachedRigidbody() const {
+  // Walks the components in place: this runs for every wheel and contact each step.
   for (Transform* t = transform(); t; t = t->parent())
-    for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
-      if (rb->isActiveAndEnabled() && rb->rec_) return rb;
+    for (auto& c : t->gameObject()->components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(c.get());
+          rb && !rb->IsDestroying() && rb->isActiveAndEnabled() && rb->rec_)
+        return rb;
   return nullptr;
 }
 

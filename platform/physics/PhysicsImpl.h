@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -122,8 +123,44 @@ struct Impl {
     Ptr<Collider> a, b;
     bool trigger = false;
   };
-  std::unordered_map<PairKey, PairState, PairHash> touching;
+  // The maps' nodes come from this pool and go back to it when cleared, so a steady step allocates
+  // nothing; declared before the maps, which return their nodes on destruction.
+  std::pmr::unsynchronized_pool_resource pairPool;
+  using PairMap = std::pmr::unordered_map<PairKey, PairState, PairHash>;
+  PairMap touching{&pairPool};
   std::vector<PairKey> touchingOrder;  // detection order, so callbacks come in a fixed order
+
+  // Scratch of the step, its contact callbacks and the rays, kept for its capacity.
+  struct FoundPair {
+    ColliderRec* a = nullptr;
+    ColliderRec* b = nullptr;
+    bool trigger = false;
+    std::vector<ContactPoint> points;
+  };
+  struct ContactEvent {
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    Kind kind;
+    Ptr<Collider> a, b;
+    int found = -1;  // the pair in found whose points (normals towards a) it carries; -1: none
+    Vector3 velocityA{0.f}, velocityB{0.f};
+  };
+  struct RayHit {
+    float distance;
+    ColliderRec* collider;
+    btVector3 normal;
+  };
+  std::vector<FoundPair> found;  // the first foundCount are this step's
+  size_t foundCount = 0;
+  std::pmr::unordered_map<PairKey, size_t, PairHash> foundIndex{&pairPool};
+  PairMap nowTouching{&pairPool};
+  std::vector<PairKey> nowOrder;
+  std::vector<ContactEvent> events;
+  std::vector<Ptr<Component>> receivers;  // of the send under way, past the end it found
+  Collision collision;
+  std::vector<WheelCollider*> stepWheels;
+  std::vector<const btCollisionObject*> rayCandidates;
+  std::vector<RayHit> rayHits;
+  std::vector<RaycastHit> rayOut;
   // Shapes replaced during a step: Bullet may still point at them until the body is rebuilt.
   std::vector<std::unique_ptr<btCollisionShape>> graveyard;
 
@@ -144,7 +181,12 @@ struct Impl {
   void SyncSingle(ColliderRec* c);
   void WriteBack();
   void Contacts();
-  std::vector<RaycastHit> CastRay(const PhysicsWorld::Ray& ray, bool all);
+  void Send(GameObject* go, const ContactEvent& e, Collider* self, Collider* other, bool selfIsA);
+  void SendSide(const ContactEvent& e, Collider* self, Collider* other, bool selfIsA);
+  // The nearest hit, or with all every hit nearest first, into out (emptied first).
+  void CastRay(const PhysicsWorld::Ray& ray, bool all, std::vector<RaycastHit>& out);
+  // The nearest hit; hit is left as it was on a miss.
+  bool CastNearest(const PhysicsWorld::Ray& ray, RaycastHit* hit);
 };
 
 // Rec behind a Bullet collision object.

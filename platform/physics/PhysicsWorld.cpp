@@ -4,7 +4,9 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <memory_resource>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -151,6 +153,40 @@ Pose LocalPose(const Collider* c, const Transform* body) {
 Pose WorldPose(const Collider* c) { return {c->transform()->TransformPoint(c->center), c->transform()->rotation()}; }
 
 void Invalidate(Pose& p) { p.position = Vector3(std::nanf("")); }
+
+// Bullet allocates whenever two objects start to overlap and as proxies move between its broadphase
+// trees. Its blocks come from a pool that keeps freed ones for reuse, so a steady step takes nothing
+// from the heap. Installed as the program starts, before Bullet allocates (each block must go back
+// to the allocator that made it), and never torn down: Bullet objects held in statics die at exit.
+std::pmr::memory_resource& BulletPool() {
+  static auto* pool = new std::pmr::synchronized_pool_resource(std::pmr::pool_options{0, size_t{1} << 16});
+  return *pool;
+}
+
+// A block carries its header size and total size just before the address Bullet gets, since the free
+// call is given the address alone.
+constexpr size_t kMinBlockHeader = 2 * sizeof(size_t);
+
+void* BulletAlloc(size_t size, int alignment) {
+  const size_t head = std::bit_ceil(std::max(static_cast<size_t>(std::max(alignment, 1)), kMinBlockHeader));
+  char* block = static_cast<char*>(BulletPool().allocate(head + size, head));
+  size_t* meta = reinterpret_cast<size_t*>(block + head) - 2;
+  meta[0] = head;
+  meta[1] = head + size;
+  return block + head;
+}
+
+void BulletFree(void* p) {
+  if (!p) return;
+  const size_t* meta = static_cast<const size_t*>(p) - 2;
+  const size_t head = meta[0], total = meta[1];
+  BulletPool().deallocate(static_cast<char*>(p) - head, total, head);
+}
+
+[[maybe_unused]] const bool gBulletPoolInstalled = [] {
+  btAlignedAllocSetCustomAligned(&BulletAlloc, &BulletFree);
+  return true;
+}();
 
 }  // namespace
 
@@ -605,40 +641,46 @@ void Impl::WriteBack() {
 
 namespace {
 
-enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
-
-struct ContactEvent {
-  EventKind kind;
-  Ptr<Collider> a, b;
-  std::vector<ContactPoint> contacts;  // normals towards a
-  Vector3 velocityA{0.f}, velocityB{0.f};
-};
+using EventKind = Impl::ContactEvent::Kind;
 
 // Velocity before this step's contacts were solved: what an impact is measured by.
 Vector3 BodyVelocity(const ColliderRec* c) { return c->owner ? c->owner->approach : Vector3(0.f); }
 
-void Send(GameObject* go, const ContactEvent& e, Collider* self, Collider* other, bool selfIsA) {
+bool Registered(const Collider* c) { return c && c->isActiveAndEnabled() && !c->IsDestroying(); }
+
+Impl::PairKey KeyOf(const ColliderRec* a, const ColliderRec* b) {
+  return a->id < b->id ? Impl::PairKey{a->id, b->id} : Impl::PairKey{b->id, a->id};
+}
+
+}  // namespace
+
+void Impl::Send(GameObject* go, const ContactEvent& e, Collider* self, Collider* other, bool selfIsA) {
   if (!go->activeInHierarchy()) return;
-  std::vector<Ptr<Component>> comps;
-  comps.reserve(go->components().size());
+  // Taken before any callback runs, since callbacks may add or remove components; read by index.
+  const size_t base = receivers.size();
   for (auto& c : go->components())
-    if (!c->IsDestroying()) comps.emplace_back(c.get());
-  Collision col;
+    if (!c->IsDestroying()) receivers.emplace_back(c.get());
+  const size_t end = receivers.size();
+  Collision& col = collision;
   if (e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit) {
     col.collider = other;
     col.rigidbody = other->attachedRigidbody();
     col.gameObject = other->gameObject();
     col.transform = col.rigidbody ? col.rigidbody->transform() : other->transform();
     col.relativeVelocity = selfIsA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
-    col.contacts = e.contacts;
+    col.contacts.clear();
+    if (e.found >= 0) {
+      const std::vector<ContactPoint>& points = found[static_cast<size_t>(e.found)].points;
+      col.contacts.assign(points.begin(), points.end());
+    }
     for (ContactPoint& p : col.contacts) {
       if (!selfIsA) p.normal = -p.normal;
       p.thisCollider = self;
       p.otherCollider = other;
     }
   }
-  for (Ptr<Component>& p : comps) {
-    Component* c = p.get();
+  for (size_t i = base; i < end; ++i) {
+    Component* c = receivers[i].get();
     if (!c || !go->activeInHierarchy()) continue;
     switch (e.kind) {
       case EventKind::TriggerEnter: c->OnTriggerEnter(other); break;
@@ -648,10 +690,11 @@ void Send(GameObject* go, const ContactEvent& e, Collider* self, Collider* other
       case EventKind::CollisionExit: c->OnCollisionExit(col); break;
     }
   }
+  receivers.resize(base);
 }
 
 // To the collider's object and, when different, its rigid body's object.
-void SendSide(const ContactEvent& e, Collider* self, Collider* other, bool selfIsA) {
+void Impl::SendSide(const ContactEvent& e, Collider* self, Collider* other, bool selfIsA) {
   GameObject* own = self->gameObject();
   Rigidbody* rb = self->attachedRigidbody();
   GameObject* body = rb ? rb->gameObject() : nullptr;
@@ -659,19 +702,9 @@ void SendSide(const ContactEvent& e, Collider* self, Collider* other, bool selfI
   if (body && body != own) Send(body, e, self, other, selfIsA);
 }
 
-bool Registered(const Collider* c) { return c && c->isActiveAndEnabled() && !c->IsDestroying(); }
-
-}  // namespace
-
 void Impl::Contacts() {
-  struct Found {
-    ColliderRec* a;
-    ColliderRec* b;
-    bool trigger;
-    std::vector<ContactPoint> points;
-  };
-  std::vector<Found> found;
-  std::unordered_map<PairKey, size_t, PairHash> index;
+  foundCount = 0;
+  foundIndex.clear();
   const int n = dispatcher->getNumManifolds();
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -684,10 +717,16 @@ void Impl::Contacts() {
       if (!c0 || !c1 || c0 == c1) continue;
       const bool trig = c0->trigger || c1->trigger;
       if (trig && pt.getDistance() > 0.f) continue;
-      const PairKey key = c0->id < c1->id ? PairKey{c0->id, c1->id} : PairKey{c1->id, c0->id};
-      auto [it, fresh] = index.try_emplace(key, found.size());
-      if (fresh) found.push_back({c0, c1, trig, {}});
-      Found& f = found[it->second];
+      auto [it, fresh] = foundIndex.try_emplace(KeyOf(c0, c1), foundCount);
+      if (fresh) {
+        if (foundCount == found.size()) found.emplace_back();
+        FoundPair& nf = found[foundCount++];
+        nf.a = c0;
+        nf.b = c1;
+        nf.trigger = trig;
+        nf.points.clear();
+      }
+      FoundPair& f = found[it->second];
       if (trig) continue;
       ContactPoint cp;
       cp.point = FromBt(pt.getPositionWorldOnB());
@@ -699,12 +738,13 @@ void Impl::Contacts() {
     }
   }
 
-  std::vector<ContactEvent> events;
-  std::unordered_map<PairKey, PairState, PairHash> now;
-  std::vector<PairKey> nowOrder;
-  for (Found& f : found) {
-    const PairKey key = f.a->id < f.b->id ? PairKey{f.a->id, f.b->id} : PairKey{f.b->id, f.a->id};
-    now[key] = {f.a->collider, f.b->collider, f.trigger};
+  events.clear();
+  nowTouching.clear();
+  nowOrder.clear();
+  for (size_t i = 0; i < foundCount; ++i) {
+    const FoundPair& f = found[i];
+    const PairKey key = KeyOf(f.a, f.b);
+    nowTouching[key] = {f.a->collider, f.b->collider, f.trigger};
     nowOrder.push_back(key);
     const bool was = touching.count(key) > 0;
     if (was && !f.trigger) continue;
@@ -712,14 +752,16 @@ void Impl::Contacts() {
     e.kind = f.trigger ? (was ? EventKind::TriggerStay : EventKind::TriggerEnter) : EventKind::CollisionEnter;
     e.a = f.a->collider;
     e.b = f.b->collider;
-    e.contacts = std::move(f.points);
+    e.found = static_cast<int>(i);
     e.velocityA = BodyVelocity(f.a);
     e.velocityB = BodyVelocity(f.b);
-    events.push_back(std::move(e));
+    events.push_back(e);
   }
   for (const PairKey& key : touchingOrder) {
-    if (now.count(key)) continue;
-    const PairState& s = touching[key];
+    if (nowTouching.count(key)) continue;
+    const auto was = touching.find(key);
+    if (was == touching.end()) continue;
+    const PairState& s = was->second;
     Collider* a = s.a.get();
     Collider* b = s.b.get();
     // A collider that left the world, or a pair switched off, ends silently.
@@ -731,12 +773,14 @@ void Impl::Contacts() {
     e.b = b;
     e.velocityA = BodyVelocity(a->rec_);
     e.velocityB = BodyVelocity(b->rec_);
-    events.push_back(std::move(e));
+    events.push_back(e);
   }
-  touching = std::move(now);
-  touchingOrder = std::move(nowOrder);
+  touching.swap(nowTouching);
+  touchingOrder.swap(nowOrder);
 
-  for (const ContactEvent& e : events) {
+  // By index: the list stays put while the callbacks run.
+  for (size_t i = 0; i < events.size(); ++i) {
+    const ContactEvent& e = events[i];
     Collider* a = e.a.get();
     Collider* b = e.b.get();
     if (!a || !b) continue;
@@ -849,7 +893,9 @@ bool RayShape(const btCollisionShape* shape, const btTransform& at, const btVect
 }
 
 struct Candidates : btBroadphaseRayCallback {
-  Candidates(const btVector3& from, const btVector3& to) {
+  Candidates(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& into)
+      : objects(into) {
+    objects.clear();
     const btVector3 dir = (to - from).normalized();
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == 0.f ? BT_LARGE_FLOAT : 1.f / dir[i];
@@ -861,16 +907,10 @@ struct Candidates : btBroadphaseRayCallback {
     objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
   }
-  std::vector<const btCollisionObject*> objects;
+  std::vector<const btCollisionObject*>& objects;
 };
 
-struct Hit {
-  float distance;
-  ColliderRec* collider;
-  btVector3 normal;
-};
-
-RaycastHit ToHit(const Hit& h, const Vector3& origin, const Vector3& dir) {
+RaycastHit ToHit(const Impl::RayHit& h, const Vector3& origin, const Vector3& dir) {
   RaycastHit out;
   out.distance = h.distance;
   out.point = origin + dir * h.distance;
@@ -885,17 +925,18 @@ RaycastHit ToHit(const Hit& h, const Vector3& origin, const Vector3& dir) {
 
 }  // namespace
 
-std::vector<RaycastHit> Impl::CastRay(const PhysicsWorld::Ray& ray, bool all) {
-  std::vector<RaycastHit> out;
+void Impl::CastRay(const PhysicsWorld::Ray& ray, bool all, std::vector<RaycastHit>& out) {
+  out.clear();
   const float len = glm::length(ray.direction);
-  if (!(len > 1e-9f) || !(ray.maxDistance > 0.f)) return out;
+  if (!(len > 1e-9f) || !(ray.maxDistance > 0.f)) return;
   const Vector3 dir = ray.direction / len;
   const float dist = std::min(ray.maxDistance, kMaxRayLength);
   const btVector3 from = ToBt(ray.origin), d = ToBt(dir), to = from + d * dist;
-  Candidates cand(from, to);
+  Candidates cand(from, to, rayCandidates);
   broadphase->rayTest(from, to, cand);
 
-  std::vector<Hit> hits;
+  std::vector<RayHit>& hits = rayHits;
+  hits.clear();
   auto consider = [&](ColliderRec* c, const btCollisionShape* shape, const btTransform& at) {
     if (!c || !(ray.layerMask & (1u << c->layer))) return;
     if (!ray.hitTriggers && c->trigger) return;
@@ -924,9 +965,15 @@ std::vector<RaycastHit> Impl::CastRay(const PhysicsWorld::Ray& ray, bool all) {
       consider(b->solids[static_cast<size_t>(i)], b->compound->getChildShape(i), bt * b->compound->getChildTransform(i));
   }
   if (all)
-    std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) { return x.distance < y.distance; });
-  for (const Hit& h : hits) out.push_back(ToHit(h, ray.origin, dir));
-  return out;
+    std::sort(hits.begin(), hits.end(), [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
+  for (const RayHit& h : hits) out.push_back(ToHit(h, ray.origin, dir));
+}
+
+bool Impl::CastNearest(const PhysicsWorld::Ray& ray, RaycastHit* hit) {
+  CastRay(ray, false, rayOut);
+  if (rayOut.empty()) return false;
+  if (hit) *hit = rayOut.front();
+  return true;
 }
 
 }  // namespace physics_detail
@@ -942,15 +989,14 @@ void PhysicsWorld::SyncIfStale() {
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit) {
   SyncIfStale();
-  std::vector<RaycastHit> h = impl_->CastRay(ray, false);
-  if (h.empty()) return false;
-  if (hit) *hit = h.front();
-  return true;
+  return impl_->CastNearest(ray, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray) {
   SyncIfStale();
-  return impl_->CastRay(ray, true);
+  std::vector<RaycastHit> out;
+  impl_->CastRay(ray, true, out);
+  return out;
 }
 
 void PhysicsWorld::Add(Collider* c) {
@@ -1001,9 +1047,10 @@ void PhysicsWorld::FixedStep(float dt) {
   im.SyncAll();
   // Wheels: every suspension ray first, so each tyre knows how many share its body.
   for (auto& b : im.bodies) b->groundedWheels = 0;
-  const std::vector<WheelCollider*> wheels = im.wheels;
-  for (WheelCollider* w : wheels) w->Probe(*this);
-  for (WheelCollider* w : wheels) w->ApplyForces(dt);
+  // A copy: a wheel's callbacks may add or remove wheels.
+  im.stepWheels.assign(im.wheels.begin(), im.wheels.end());
+  for (WheelCollider* w : im.stepWheels) w->Probe(*this);
+  for (WheelCollider* w : im.stepWheels) w->ApplyForces(dt);
   im.world->stepSimulation(dt, 0, dt);
   im.world->updateAabbs();
   im.WriteBack();

@@ -78,12 +78,11 @@ void WheelCollider::Probe(PhysicsWorld& world) {
   ray.layerMask = Physics::CollisionMask(gameObject()->layer);
   ray.hitTriggers = false;
   ray.ignoreBody = b;
-  std::vector<RaycastHit> hits = world.impl().CastRay(ray, false);
-  if (hits.empty() || !(ray.maxDistance > 0.f)) {
+  RaycastHit h;
+  if (!world.impl().CastNearest(ray, &h) || !(ray.maxDistance > 0.f)) {
     extension_ = travel;
     return;
   }
-  const RaycastHit& h = hits.front();
   const float ext = std::clamp(h.distance - r, 0.f, travel);
   extension_ = ext;
   grounded_ = true;

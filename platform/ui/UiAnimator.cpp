@@ -121,8 +121,9 @@ void UiAnimator::RemoveAnimation(Animation* a) {
 
 void UiAnimator::Animate(float dt, float unscaledDt) {
   StepTweens(dt, unscaledDt);
-  std::vector<Ptr<Animation>> live = animations_;
-  for (auto& a : live)
+  // A copy: an animation may add or remove animations as it advances.
+  advancing_.assign(animations_.begin(), animations_.end());
+  for (auto& a : advancing_)
     if (Animation* anim = a.get(); anim && anim->isActiveAndEnabled()) anim->Advance(dt);
 }
 

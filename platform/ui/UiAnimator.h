@@ -50,6 +50,7 @@ class UiAnimator : public EngineModule {
   void StepTweens(float dt, float unscaledDt);
   std::vector<TweenJob> tweens_;
   std::vector<Ptr<Animation>> animations_;
+  std::vector<Ptr<Animation>> advancing_;  // this frame's copy of animations_, kept for its capacity
 };
 
 }  // namespace eng
