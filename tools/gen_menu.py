@@ -137,8 +137,9 @@ menu_page = ui("Menu", rect(**FULL), [
     button("RateBtn", rect((80, 60), (160, 70), amin=(0, 0)), "RATE", GOLD, [], 30, extra_comps=[{"type": "RateButton"}]),
     button("SettingsBtn", rect((-110, 60), (200, 70), amin=(1, 0)), "SETTINGS", PANEL,
            [call(SETTINGS, "SoundSettingsPanel", "Open")], 28, WHITE),
-    # The panel's own Open: the ad manager's ShowSocialBtns reaches a panel only once it has woken.
-    button("SocialBtn", rect((-450, 30), (300, 90)), "FOLLOW US", BLUE, [call(SOCIAL, "SocialRewardPanel", "Open")], 32),
+    # Switching the hidden panel on runs its Open once (its enabling opens it); calling Open on it while
+    # hidden would open it twice and skip a channel.
+    button("SocialBtn", rect((-450, 30), (300, 90)), "FOLLOW US", BLUE, [{"ref": SOCIAL, "method": "SetActive", "arg": True}], 32),
     free_coins(450, 30),
 ])
 

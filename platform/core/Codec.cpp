@@ -161,6 +161,11 @@ const MethodInfo* BindingMethod(Object* target, const std::string& name) {
   return nullptr;
 }
 
+// A game object's own switch, bound as {"ref": ..., "method": "SetActive", "arg": true|false}.
+bool IsActivation(Object* target, const std::string& method) {
+  return method == "SetActive" && dynamic_cast<GameObject*>(target) && !BindingMethod(target, method);
+}
+
 }  // namespace
 
 bool LoadEvent(const Json& j, Event& e, LoadContext& ctx) {
@@ -190,6 +195,16 @@ bool LoadEvent(const Json& j, Event& e, LoadContext& ctx) {
     Object* o = ctx.Resolve(target, target.contains("component") ? typeid(Component) : typeid(GameObject));
     if (!o) return false;
     const MethodInfo* m = BindingMethod(o, method);
+    if (!m && IsActivation(o, method)) {
+      // The game object's own switch: SetActive with a true or false argument.
+      Event::Binding binding{o, method, {}};
+      auto ait = b.find("arg");
+      PointerScope key(ctx, ait == b.end() ? "method" : "arg");
+      if (ait == b.end() || !ait->is_boolean()) return ctx.Fail("GameObject.SetActive needs a true or false \"arg\"");
+      binding.arg = ait->get<bool>();
+      out.push_back(std::move(binding));
+      continue;
+    }
     if (!m) {
       PointerScope key(ctx, "method");
       return ctx.Fail("unknown method \"" + method + "\" on " + ValueToString(o));

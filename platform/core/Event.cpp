@@ -30,6 +30,11 @@ void Event::Invoke() const {
     }
     Component* c = dynamic_cast<Component*>(target);
     if (auto* go = dynamic_cast<GameObject*>(target)) {
+      const bool* on = std::get_if<bool>(&b.arg);
+      if (on && b.method == "SetActive" && !ComponentWith(go, b.method)) {
+        go->SetActive(*on);
+        continue;
+      }
       c = ComponentWith(go, b.method);
       if (!c) {
         Log::Error("Event: no component of " + go->name + " has a method " + b.method);

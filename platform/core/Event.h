@@ -13,7 +13,8 @@ namespace eng {
 class Event {
  public:
   struct Binding {
-    Ptr<Object> target;  // a component (or a game object: its first component with the method)
+    Ptr<Object> target;  // a component, or a game object: its first component with the method, else
+                         // its own SetActive(bool)
     std::string method;
     Value arg;           // monostate: no argument
   };

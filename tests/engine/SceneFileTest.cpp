@@ -209,6 +209,19 @@ TEST_F(SceneFile, EventsCallTheirBindingsWithArguments) {
   EXPECT_FALSE(Logged("Event"));
 }
 
+TEST_F(SceneFile, AGameObjectBindingWithoutSuchAMethodSwitchesTheObject) {
+  ASSERT_EQ(Load(R"({"objects": [
+    {"name": "P", "components": [{"type": "SfProbe", "fields": {"onClick": [
+       {"ref": "Panel", "method": "SetActive", "arg": true},
+       {"ref": "Menu", "method": "SetActive", "arg": false}]}}]},
+    {"name": "Panel", "active": false, "components": [{"type": "SfLabel"}]},
+    {"name": "Menu"}]})"), "");
+  Root("P")->GetComponent<SfProbe>()->onClick.Invoke();
+  EXPECT_TRUE(Root("Panel")->activeSelf());
+  EXPECT_FALSE(Root("Menu")->activeSelf());
+  EXPECT_FALSE(Logged("Event"));
+}
+
 TEST_F(SceneFile, PrefabInstancesAreCopiesWithTheirOwnReferences) {
   ASSERT_EQ(Load(kGood), "");
   GameObject* bus2 = Root("Bus2");
@@ -377,6 +390,12 @@ TEST_F(SceneFile, BadInputIsRefusedAndLeavesNothing) {
       {probe(R"("onClick": [{"ref": "P", "method": "ClickWith"}])"),
        f + "onClick/0/method: SfProbe.ClickWith: takes 1 argument (int), got 0"},
       {probe(R"("onClick": [{"ref": "P", "method": "Click", "when": 1}])"), f + "onClick/0/when: unknown key"},
+      {probe(R"("onClick": [{"ref": "P", "method": "SetActive", "arg": 1}])"),
+       f + "onClick/0/arg: GameObject.SetActive needs a true or false \"arg\""},
+      {probe(R"("onClick": [{"ref": "P", "method": "SetActive"}])"),
+       f + "onClick/0/method: GameObject.SetActive needs a true or false \"arg\""},
+      {probe(R"("onClick": [{"ref": "P", "component": "SfProbe", "method": "SetActive", "arg": true}])"),
+       f + "onClick/0/method: unknown method \"SetActive\""},
       // unresolved references
       {probe(R"("Target": {"ref": "Good/Nobody"})"), f + "Target/ref: no object \"Good/Nobody\" in this file"},
       {probe(R"("Target": {"ref": "Kid"})"), f + "Target/ref: no object \"Kid\""},
