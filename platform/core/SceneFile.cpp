@@ -19,7 +19,8 @@
 //   {"asset": "prefabs/buses/Bus3"}        assets/prefabs/buses/Bus3.json: a prefab template or a
 //       data asset, built once and kept for the run;
 //   events: [{"ref": "A/B", "component": "Menu", "method": "Play", "arg": 3}, ...] ("arg" optional;
-//       without "component" the first component of the object that has the method is called).
+//       without "component" the first component of the object that has the method is called, and
+//       {"ref": "A/B", "method": "SetActive", "arg": true} switches the object itself on or off).
 // Data asset file: {"type": "SceneNameAsset", "fields": {...}}.
 // Build list: assets/build.json {"scenes": ["Name", ...]}; scene files are assets/scenes/Name.json.
 //
