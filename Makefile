@@ -50,8 +50,10 @@ fuzz: deps
 	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_all
 	cd $(FUZZ) && ctest --output-on-failure -R '^fuzz\.' -j $(JOBS)
 
+# The benchmark library exits 0 even when a benchmark reports an error: look for it.
 bench: build
-	./$(BUILD)/bench/busrace_bench
+	./$(BUILD)/bench/busrace_bench | tee $(BUILD)/bench.log
+	! grep -q 'ERROR OCCURRED' $(BUILD)/bench.log
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)
