@@ -52,8 +52,8 @@ fuzz: deps
 
 # The benchmark library exits 0 even when a benchmark reports an error: look for it.
 bench: build
-	./$(BUILD)/bench/busrace_bench | tee $(BUILD)/bench.log
-	! grep -q 'ERROR OCCURRED' $(BUILD)/bench.log
+	./$(BUILD)/bench/busrace_bench >$(BUILD)/bench.log; s=$$?; cat $(BUILD)/bench.log; \
+	  [ $$s -eq 0 ] && ! grep -q 'ERROR OCCURRED' $(BUILD)/bench.log
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)
