@@ -21,6 +21,7 @@ namespace ads = eng::ads;
 void TavroSdk::Describe(eng::TypeInfo<TavroSdk>& t) {
   t.field("moregameObj", &TavroSdk::moregameObj)
       .field("curMoreGameObj", &TavroSdk::curMoreGameObj)
+      .field("_text", &TavroSdk::_text)
       .static_field("_instance", &TavroSdk::_instance)
       .static_field("IsAdInitDone", &TavroSdk::IsAdInitDone)
       .static_field("networkVideoId", &TavroSdk::networkVideoId)
@@ -40,6 +41,8 @@ void TavroSdk::Describe(eng::TypeInfo<TavroSdk>& t) {
       .method("ReleaseSdk", &TavroSdk::ReleaseSdk)
       .method("CloseMoreGame", &TavroSdk::CloseMoreGame)
       .method("CloseQuitGame", &TavroSdk::CloseQuitGame)
+      .method("OnExit", &TavroSdk::OnExit)
+      .method("ToastTextTest", &TavroSdk::ToastTextTest)
       .static_method("showToast", &TavroSdk::showToast)
       .static_method("SetLastWatchTime", &TavroSdk::SetLastWatchTime);
 }
@@ -305,3 +308,17 @@ void TavroSdk::OnQuitGame() {
 
 void TavroSdk::TestVideoSuc() { Log::Info("TavroSdk: test video success"); }
 void TavroSdk::ReleaseSdk() { Log::Info("TavroSdk: release"); }
+
+template <class... A>
+void TavroSdk::CallActivityStatic(const char* method, A&&... args) {
+  if (currentActivity.IsNull()) return;
+  try {
+    eng::android::JavaClass cls(currentActivity.className());
+    cls.CallStatic(method, std::forward<A>(args)...);
+  } catch (const eng::android::JavaException& e) {
+    Log::Error(std::string("TavroSdk.") + method + ": " + e.what());
+  }
+}
+
+void TavroSdk::OnExit() { CallActivityStatic("OnQuit"); }
+void TavroSdk::ToastTextTest() { CallActivityStatic("ToastText", _text); }

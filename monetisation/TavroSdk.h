@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/android/JavaBridge.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 #include "platform/services/AdNetworkClient.h"
@@ -28,6 +29,10 @@ class TavroSdk : public eng::Component {
 
   eng::Ptr<eng::GameObject> moregameObj;
   eng::Ptr<eng::GameObject> curMoreGameObj;
+  // The text ToastTextTest hands to the activity.
+  std::string _text;
+  // The activity that OnExit and ToastTextTest call; nothing obtains one, so it stays null.
+  eng::android::JavaObject currentActivity;
 
   static inline eng::Ptr<TavroSdk> _instance;
   static inline bool IsAdInitDone = false;
@@ -63,6 +68,9 @@ class TavroSdk : public eng::Component {
   void ReleaseSdk();
   void CloseMoreGame() {}
   void CloseQuitGame() {}
+  // Static Java methods of the activity's class: "OnQuit", and "ToastText" with `_text`.
+  void OnExit();
+  void ToastTextTest();
 
   // --- static operations ---
   static void PlayVideo(Callback _videoComplete);
@@ -100,4 +108,6 @@ class TavroSdk : public eng::Component {
   static void OnRewardedVideoComplete();
   static void OnAdClosed();
   static void HandleShowResult(eng::ads::ShowResult result);
+  template <class... A>
+  void CallActivityStatic(const char* method, A&&... args);
 };

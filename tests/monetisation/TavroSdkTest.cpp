@@ -242,5 +242,37 @@ TEST_F(TavroSdkTest, StoreActionsOpenTheDeveloperPageAndTheAppsOwnPage) {
   EXPECT_EQ(AndroidHost::Get().openHandles(), 0);
 }
 
+// The two activity calls: static Java methods of the activity's class, reached only once an activity
+// is set.
+TEST_F(TavroSdkTest, ExitAndToastTextCallTheActivityOnlyWhenOneIsSet) {
+  MakeSdk();
+  sdk->_text = "Bye for now";
+  sdk->OnExit();
+  sdk->ToastTextTest();
+  EXPECT_TRUE(AndroidHost::Get().calls().empty());
+  EXPECT_FALSE(Logged("TavroSdk.OnQuit"));
+  EXPECT_FALSE(Logged("TavroSdk.ToastText"));
+
+  {
+    eng::android::JavaClass player(eng::android::kPlayerClass);
+    sdk->currentActivity = player.GetStaticObject("currentActivity");
+  }
+  sdk->OnExit();
+  sdk->ToastTextTest();
+  std::vector<AndroidHost::Call> statics;
+  for (const AndroidHost::Call& c : AndroidHost::Get().calls())
+    if (c.cls == sdk->currentActivity.className()) statics.push_back(c);
+  ASSERT_EQ(statics.size(), 2u);
+  EXPECT_EQ(statics[0].member, "OnQuit");
+  EXPECT_TRUE(statics[0].args.empty());
+  EXPECT_EQ(statics[1].member, "ToastText");
+  EXPECT_EQ(statics[1].args, std::vector<std::string>{"Bye for now"});
+  // The emulated activity has neither method: the failure is logged and every class handle released.
+  EXPECT_TRUE(Logged("TavroSdk.OnQuit"));
+  EXPECT_TRUE(Logged("TavroSdk.ToastText"));
+  sdk->currentActivity.Dispose();
+  EXPECT_EQ(AndroidHost::Get().openHandles(), 0);
+}
+
 }  // namespace
 }  // namespace adtest
