@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -112,6 +113,61 @@ struct AdOverlay {
   }
 };
 
+// Frame times per scene for --report-fps, where frames are not paced: the rate is what the machine
+// can draw. The first second of each visit is left out: it holds the load and the first uploads of
+// meshes, textures and texts.
+class FpsReport {
+ public:
+  // A frame of the scene took seconds, wall time from its start to the next frame's.
+  void Frame(const std::string& scene, double seconds, const Renderer::Stats& st) {
+    if (scene != current_) {
+      current_ = scene;
+      visitStart_ = Clock::now();
+    }
+    if (Clock::now() - visitStart_ < std::chrono::seconds(1)) return;
+    Scene& sc = Of(scene);
+    sc.times.push_back(seconds);
+    sc.drawCalls += st.drawCalls;
+    sc.triangles += st.triangles;
+  }
+
+  void Print(std::ostream& out) const {
+    for (const Scene& sc : scenes_) {
+      if (sc.times.empty()) continue;
+      std::vector<double> t = sc.times;
+      std::sort(t.begin(), t.end());
+      const double n = static_cast<double>(t.size());
+      double sum = 0;
+      for (double x : t) sum += x;
+      const double p99 = t[std::min(t.size() - 1, static_cast<size_t>(n * 0.99))];
+      char line[320];
+      std::snprintf(line, sizeof line,
+                    "fps %s: %.1f fps over %zu frames; frame time %.2f ms average, %.2f ms at the 99th percentile, "
+                    "%.2f ms slowest; %.0f draw calls and %.0f triangles a frame\n",
+                    sc.name.c_str(), n / sum, t.size(), sum / n * 1e3, p99 * 1e3, t.back() * 1e3,
+                    static_cast<double>(sc.drawCalls) / n, static_cast<double>(sc.triangles) / n);
+      out << line;
+    }
+    out.flush();
+  }
+
+ private:
+  struct Scene {
+    std::string name;
+    std::vector<double> times;
+    long long drawCalls = 0, triangles = 0;
+  };
+  Scene& Of(const std::string& name) {
+    for (Scene& sc : scenes_)
+      if (sc.name == name) return sc;
+    scenes_.push_back({name, {}, 0, 0});
+    return scenes_.back();
+  }
+  std::vector<Scene> scenes_;
+  std::string current_;
+  Clock::time_point visitStart_;
+};
+
 }  // namespace
 
 int RunPlayer(const Settings& s) {
@@ -155,9 +211,13 @@ int RunPlayer(const Settings& s) {
         androidOverlay.Draw(window.width(), window.height());
         if (ads::AdEmulator::Get().showing()) adOverlay.Draw(window.width(), window.height());
       };
+      // A frame is shown when the next one is about to be drawn: the driver draws it while the engine
+      // runs the next frame, and until then it stays in the back buffer for screenshots.
+      bool drawn = false;
       engine.drawHook = [&] {
+        if (drawn) window.Swap();
         renderer.DrawFrame(window.width(), window.height());
-        window.Swap();
+        drawn = true;
         if (window.TakeScreenshotRequest()) {
           std::string file = ScreenshotName(s);
           std::string e = renderer.SaveScreenshot(file);
@@ -166,6 +226,11 @@ int RunPlayer(const Settings& s) {
       };
 
       const double period = 1.0 / std::max(window.refreshRate(), 1);
+      const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
+      Clock::time_point next = Clock::now();
+      FpsReport fps;
+      std::string lastScene;
+      if (s.reportFps) window.SetVsync(false);
       Clock::time_point last = Clock::now();
       bool first = true;
       // One frame at real time: the step is the wall time since the last frame, at most 0.1 s.
@@ -185,14 +250,19 @@ int RunPlayer(const Settings& s) {
         }
         Clock::time_point now = Clock::now();
         double dt = first ? period : std::chrono::duration<double>(now - last).count();
+        if (s.reportFps && !first) fps.Frame(lastScene, dt, renderer.lastFrameStats());
         first = false;
         last = now;
         float step = static_cast<float>(std::clamp(dt, 1e-4, 0.1));
         Input::BeginFrame();
+        if (s.reportFps && engine.activeScene()) lastScene = engine.activeScene()->name;
         engine.Step(step);
-        // Pace to the display when the driver does not wait for it (Xvfb).
-        auto target = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period));
-        if (Clock::now() < target) std::this_thread::sleep_until(target);
+        if (s.reportFps) return step;
+        // Pace to the display when the driver does not wait for it (Xvfb). Frames keep to a fixed
+        // schedule, so the sleep's own lateness does not add up; a frame that ran late starts a new one.
+        const Clock::time_point done = Clock::now();
+        next = std::max(next + tick, done - tick);
+        if (done < next) std::this_thread::sleep_until(next);
         return step;
       };
 
@@ -210,6 +280,11 @@ int RunPlayer(const Settings& s) {
             break;
           }
         }
+      }
+      if (s.reportFps) {
+        std::cout << "fps renderer: " << renderer.glRenderer() << ", " << window.width() << "x" << window.height()
+                  << "\n";
+        fps.Print(std::cout);
       }
     }
     hooks.screenshot = nullptr;

@@ -33,7 +33,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 std::string Usage() {
   return "usage: busrace [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--step S]\n"
          "               [--platform android|desktop] [--offline] [--size WxH] [--fullscreen]\n"
-         "               [--open-links] [--assets DIR] [--frames N] [--help]\n"
+         "               [--open-links] [--assets DIR] [--frames N] [--report-fps] [--help]\n"
          "  --headless          no window: fixed frame step, ends at the script's end or when the game quits\n"
          "  --script FILE       play the lines of FILE and check what they say\n"
          "  --data-dir DIR      folder of the preference store (default $XDG_DATA_HOME/busrace)\n"
@@ -45,7 +45,9 @@ std::string Usage() {
          "  --fullscreen        the player fills the screen\n"
          "  --open-links        hand opened http, https and market addresses to the desktop\n"
          "  --assets DIR        the assets folder (default: the source tree's assets/)\n"
-         "  --frames N          headless without a script: stop after N frames\n";
+         "  --frames N          headless without a script: stop after N frames\n"
+         "  --report-fps        the player draws as fast as it can, not paced to the display, and prints\n"
+         "                      frames per second and frame times of each scene at exit\n";
 }
 
 bool ParseSettings(const std::vector<std::string>& args, Settings& out, std::string& err) {
@@ -72,6 +74,8 @@ bool ParseSettings(const std::vector<std::string>& args, Settings& out, std::str
       s.fullscreen = true;
     } else if (a == "--open-links") {
       s.openLinks = true;
+    } else if (a == "--report-fps") {
+      s.reportFps = true;
     } else if (a == "--help" || a == "-h") {
       s.help = true;
     } else if (a == "--script") {

@@ -21,6 +21,7 @@ struct Settings {
   int width = 1280, height = 720;
   bool fullscreen = false;
   bool openLinks = false;
+  bool reportFps = false;  // the player draws unpaced and prints its frame rate per scene at exit
   long long frames = -1;  // headless without a script: stop after this many frames (-1: at Quit)
   bool help = false;
 };

@@ -124,6 +124,8 @@ bool Window::TakeClick(float& x, float& y) {
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
+void Window::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
 bool Window::Pump(bool feedInput) {
   bool open = true;
   // Window points to drawing pixels, origin bottom-left.

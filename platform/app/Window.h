@@ -17,6 +17,8 @@ class Window {
   // script drives). Returns false once the window was asked to close.
   bool Pump(bool feedInput);
   void Swap();
+  // Whether swapping waits for the display's refresh (on by default).
+  void SetVsync(bool on);
 
   // Size of the drawing surface in pixels.
   int width() const { return drawW_; }

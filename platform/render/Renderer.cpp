@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -64,7 +65,9 @@ void main() {
 }
 )";
 
-const char* kWorldFs = R"(#version 330 core
+// Lit surfaces, or (UNLIT) 3D texts cut out by their alpha. The two are separate programs because a
+// shader that can discard makes a software rasteriser test depth after shading instead of before.
+const char* kWorldFs = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vWorld;
@@ -76,42 +79,48 @@ uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform int uUnlit;
 out vec4 oColor;
 void main() {
   vec4 base = texture(uTex, vUv) * uColor;
-  if (uUnlit == 1) {
-    if (base.a < 0.02) discard;
-    oColor = base;
-    return;
-  }
+#ifdef UNLIT
+  if (base.a < 0.02) discard;
+  oColor = base;
+#else
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   float ndl = max(dot(n, -uLightDir), 0.0);
   vec3 hemi = uAmbient * (0.8 + 0.2 * n.y);
   vec3 lit = base.rgb * (hemi + uLightColor * ndl);
-  vec3 v = normalize(uCamPos - vWorld);
-  vec3 h = normalize(v - uLightDir);
-  lit += uLightColor * pow(max(dot(n, h), 0.0), 32.0) * 0.12 * ndl;
-  float d = length(uCamPos - vWorld) * uFogDensity;
+  vec3 toCam = uCamPos - vWorld;
+  float dist = length(toCam);
+  vec3 h = normalize(toCam / dist - uLightDir);
+  // Power 32 by squaring: pow is dear on a software rasteriser.
+  float spec = max(dot(n, h), 0.0);
+  spec *= spec; spec *= spec; spec *= spec; spec *= spec; spec *= spec;
+  lit += uLightColor * spec * 0.12 * ndl;
+  float d = dist * uFogDensity;
   lit = mix(lit, uFogColor, 1.0 - exp(-d * d));
   oColor = vec4(lit, base.a);
+#endif
 }
 )";
 
+// The view ray is worked out per corner of the screen triangle: the far-plane point is affine in
+// screen position, so interpolating it is exact and spares a matrix product per pixel.
 const char* kSkyVs = R"(#version 330 core
-out vec2 vClip;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+out vec3 vRay;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vClip = p;
-  gl_Position = vec4(p, 0.9999, 1.0);
+  vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = far.xyz / far.w - uCamPos;
+  gl_Position = vec4(p, 1.0, 1.0);  // the far plane: drawn only where nothing else is
 }
 )";
 
 const char* kSkyFs = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInvViewProj;
-uniform vec3 uCamPos;
+in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -122,8 +131,7 @@ uniform sampler2D uTex;
 uniform vec4 uUvST;
 out vec4 oColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vClip, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCamPos);
+  vec3 dir = normalize(vRay);
   float y = dir.y;
   vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, smoothstep(0.0, 0.55, y))
                     : mix(uHorizon, uGround, smoothstep(0.0, 0.12, -y));
@@ -132,8 +140,12 @@ void main() {
     float k = texture(uTex, uv).r;
     c = mix(c, vec3(1.0), smoothstep(0.5, 0.78, k) * smoothstep(0.0, 0.25, y) * 0.85);
   }
+  // The sun's disc (power 600) and glow (power 12) by squaring: pow is dear on a software rasteriser.
   float s = max(dot(dir, uSunDir), 0.0);
-  c += uSunColor * (pow(s, 600.0) * 2.0 + pow(s, 12.0) * 0.18);
+  float s4 = s * s; s4 *= s4;
+  float s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16; s64 *= s64;
+  float s512 = s64 * s64; s512 *= s512; s512 *= s512;
+  c += uSunColor * (s512 * s64 * s16 * s8 * 2.0 + s8 * s4 * 0.18);
   oColor = vec4(c, 1.0);
 }
 )";
@@ -173,8 +185,10 @@ GLuint Compile(GLenum kind, const char* src, std::string& err) {
   return s;
 }
 
-GLuint Program(const char* vs, const char* fs, std::string& err) {
-  GLuint v = Compile(GL_VERTEX_SHADER, vs, err), f = Compile(GL_FRAGMENT_SHADER, fs, err);
+// fsPrefix goes before the fragment shader's source (its version line and defines).
+GLuint Program(const char* vs, const char* fs, std::string& err, const char* fsPrefix = "") {
+  std::string fsSource = std::string(fsPrefix) + fs;
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, err), f = Compile(GL_FRAGMENT_SHADER, fsSource.c_str(), err);
   if (!v || !f) return 0;
   GLuint p = glCreateProgram();
   glAttachShader(p, v);
@@ -215,7 +229,7 @@ struct UiVertex {
 }  // namespace
 
 struct Renderer::Impl {
-  GLuint world = 0, sky = 0, ui = 0;
+  GLuint world = 0, unlit = 0, sky = 0, ui = 0;
   GLuint emptyVao = 0, uiVao = 0, uiVbo = 0;
   GLuint fbo = 0, fboColor = 0, fboDepth = 0, msFbo = 0, msColor = 0;
   int samples = 0;
@@ -224,9 +238,28 @@ struct Renderer::Impl {
   long long frame = 0;
   std::unordered_map<const Mesh*, GpuMesh> meshes;
   std::unordered_map<std::string, GLuint> textures;
+  std::unordered_set<GLuint> opaqueTextures;  // library textures without a see-through pixel
+  // The UI draws its images about pixel for pixel: plain bilinear filtering, without the mipmaps the
+  // world needs (a software rasteriser pays for them on every pixel). Index: 0 clamp, 1 repeat,
+  // 2 the tiny plain textures, nearest.
+  GLuint uiSamplers[3] = {0, 0, 0};
+  std::unordered_map<GLuint, int> uiSamplerOf;
   std::unordered_map<std::string, GpuText> texts;
   std::unordered_map<std::string, bool> warnedTextures;
   std::unordered_map<std::string, int> fitted;  // best-fit font sizes
+  Renderer::Stats stats, lastStats;
+  std::string glRenderer;
+
+  void Draw(GLenum mode, GLint first, GLsizei count) {
+    glDrawArrays(mode, first, count);
+    ++stats.drawCalls;
+    stats.triangles += count / 3;
+  }
+  void DrawIndexed(GLsizei count) {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += count / 3;
+  }
 
   ~Impl() {
     for (auto& [k, m] : meshes) Free(m);
@@ -237,9 +270,10 @@ struct Renderer::Impl {
     if (fboDepth) glDeleteRenderbuffers(1, &fboDepth);
     if (msFbo) glDeleteFramebuffers(1, &msFbo);
     if (msColor) glDeleteRenderbuffers(1, &msColor);
-    GLuint progs[] = {world, sky, ui};
+    GLuint progs[] = {world, unlit, sky, ui};
     for (GLuint p : progs)
       if (p) glDeleteProgram(p);
+    if (uiSamplers[0]) glDeleteSamplers(3, uiSamplers);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
     if (uiVao) glDeleteVertexArrays(1, &uiVao);
     if (uiVbo) glDeleteBuffers(1, &uiVbo);
@@ -253,22 +287,27 @@ struct Renderer::Impl {
     m = {};
   }
 
-  GLint U(GLuint p, const char* name) { return glGetUniformLocation(p, name); }
+  // Uniform locations, looked up once per program and name (names are string literals).
+  std::unordered_map<const char*, GLint> uniforms[4];
+  GLint U(GLuint p, const char* name) {
+    auto& cache = uniforms[p == world ? 0 : p == unlit ? 1 : p == sky ? 2 : 3];
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, glGetUniformLocation(p, name)).first;
+    return it->second;
+  }
 
   // --- targets ---
-  // Drawing goes to a multisampled target, resolved into a plain one that screenshots read and
-  // that is copied to the window.
+  // Without multisampling the frame is drawn straight into the window's back buffer. With it, it is
+  // drawn into a multisampled target, resolved into a plain one of the same format (a resolve cannot
+  // change formats) and copied to the back buffer.
   void EnsureTarget(int w, int h) {
-    if (fbo && fbW == w && fbH == h) return;
+    if (samples <= 0 || (fbo && fbW == w && fbH == h)) return;
     if (!fbo) {
       glGenFramebuffers(1, &fbo);
       glGenTextures(1, &fboColor);
+      glGenRenderbuffers(1, &fboDepth);
       glGenFramebuffers(1, &msFbo);
       glGenRenderbuffers(1, &msColor);
-      glGenRenderbuffers(1, &fboDepth);
-      GLint maxSamples = 0;
-      glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-      samples = std::clamp(maxSamples, 0, 4);
     }
     glBindTexture(GL_TEXTURE_2D, fboColor);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -276,15 +315,16 @@ struct Renderer::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fboColor, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, fboDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, msColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
-    glBindRenderbuffer(GL_RENDERBUFFER, fboDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, fboDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fboDepth);
     fbW = w, fbH = h;
   }
+  GLuint DrawTarget() const { return samples > 0 ? msFbo : 0; }
 
   // --- resources ---
   GLuint Texture(const std::string& name) {
@@ -315,6 +355,10 @@ struct Renderer::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, img->width <= 4 ? GL_NEAREST : GL_LINEAR);
     textures[key] = t;
+    uiSamplerOf[t] = img->width <= 4 ? 2 : img->repeat ? 1 : 0;
+    bool opaque = true;
+    for (size_t i = 3; i < img->rgba.size() && opaque; i += 4) opaque = img->rgba[i] == 255;
+    if (opaque) opaqueTextures.insert(t);
     return t;
   }
 
@@ -359,9 +403,11 @@ struct Renderer::Impl {
     return &g;
   }
 
-  // A text texture, kept while it is drawn; textures unused for a while are freed.
-  const GpuText* TextTexture(const std::string& text, int px, bool bold, int wrap, TextRaster::Align align) {
-    std::string key = std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrap) + "/" +
+  // A text texture, kept while it is drawn; textures unused for a while are freed. UI texts are drawn
+  // pixel for pixel and need no mipmaps; 3D texts shrink with distance and do.
+  const GpuText* TextTexture(const std::string& text, int px, bool bold, int wrap, TextRaster::Align align,
+                             bool mipmaps = false) {
+    std::string key = std::to_string(px) + (bold ? "b" : "r") + (mipmaps ? "m" : "") + std::to_string(wrap) + "/" +
                       std::to_string(static_cast<int>(align)) + "/" + text;
     auto it = texts.find(key);
     if (it == texts.end()) {
@@ -377,10 +423,10 @@ struct Renderer::Impl {
                     flipped.begin() + static_cast<ptrdiff_t>(row * (bmp.height - 1 - y)));
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bmp.width, bmp.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-      glGenerateMipmap(GL_TEXTURE_2D);
+      if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       t.w = bmp.width, t.h = bmp.height;
       it = texts.emplace(key, t).first;
@@ -435,18 +481,29 @@ struct Renderer::Impl {
     return true;
   }
 
-  void DrawSky(const Camera& cam, const Matrix4& viewProj, const Material& skyMat, Light* sun) {
+  struct SkyColors {
+    Vector3 zenith, horizon, ground;
+  };
+
+  static SkyColors SkyOf(const Material& skyMat) {
+    SkyColors c;
+    c.zenith = Rgb(skyMat.color);
+    c.horizon = glm::mix(c.zenith, Vector3(0.92f, 0.94f, 0.96f), 0.6f);
+    c.ground = glm::mix(c.horizon, Vector3(0.35f, 0.36f, 0.33f), 0.55f);
+    return c;
+  }
+
+  // Drawn after the opaque objects, at the far plane, so only the pixels they leave are shaded.
+  void DrawSky(const Camera& cam, const Matrix4& viewProj, const Material& skyMat, const SkyColors& colors,
+               Light* sun) {
     glUseProgram(sky);
     Matrix4 inv = glm::inverse(viewProj);
     glUniformMatrix4fv(U(sky, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
     Vector3 camPos = cam.transform()->position();
     glUniform3fv(U(sky, "uCamPos"), 1, glm::value_ptr(camPos));
-    Vector3 zenith = Rgb(skyMat.color);
-    Vector3 horizon = glm::mix(zenith, Vector3(0.92f, 0.94f, 0.96f), 0.6f);
-    Vector3 ground = glm::mix(horizon, Vector3(0.35f, 0.36f, 0.33f), 0.55f);
-    glUniform3fv(U(sky, "uZenith"), 1, glm::value_ptr(zenith));
-    glUniform3fv(U(sky, "uHorizon"), 1, glm::value_ptr(horizon));
-    glUniform3fv(U(sky, "uGround"), 1, glm::value_ptr(ground));
+    glUniform3fv(U(sky, "uZenith"), 1, glm::value_ptr(colors.zenith));
+    glUniform3fv(U(sky, "uHorizon"), 1, glm::value_ptr(colors.horizon));
+    glUniform3fv(U(sky, "uGround"), 1, glm::value_ptr(colors.ground));
     Vector3 sunDir(0, 1, 0), sunColor(0.f);
     if (sun) {
       sunDir = -sun->transform()->forward();
@@ -462,21 +519,21 @@ struct Renderer::Impl {
     glBindTexture(GL_TEXTURE_2D, Texture(clouds ? skyMat.mainTexture : "white"));
     glUniform1i(U(sky, "uTex"), 0);
     glDepthMask(GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // the screen triangle winds the other way
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Draw(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    fogColor = horizon;
   }
 
   Vector3 fogColor{0.8f};
 
-  void SetupWorld(const Matrix4& viewProj, const Vector3& camPos, Light* sun, float fogDensity) {
-    glUseProgram(world);
-    glUniformMatrix4fv(U(world, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  void SetupWorld(GLuint prog, const Matrix4& viewProj, const Vector3& camPos, Light* sun, float fogDensity) {
+    glUseProgram(prog);
+    glUniformMatrix4fv(U(prog, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(U(prog, "uTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    if (prog != world) return;
     Vector3 dir = sun ? sun->transform()->forward() : Vector3(0, -1, 0);
     Vector3 lc = sun ? Rgb(sun->color) * sun->intensity : Vector3(0.f);
     glUniform3fv(U(world, "uLightDir"), 1, glm::value_ptr(dir));
@@ -486,51 +543,40 @@ struct Renderer::Impl {
     glUniform3fv(U(world, "uCamPos"), 1, glm::value_ptr(camPos));
     glUniform3fv(U(world, "uFogColor"), 1, glm::value_ptr(fogColor));
     glUniform1f(U(world, "uFogDensity"), fogDensity);
-    glUniform1i(U(world, "uTex"), 0);
-    glActiveTexture(GL_TEXTURE0);
   }
 
-  void DrawMesh(const GpuMesh& g, const Matrix4& model, const Material& mat, bool unlit) {
+  void DrawMesh(const GpuMesh& g, const Matrix4& model, const Material& mat) {
     glUniformMatrix4fv(U(world, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
     glm::mat3 nm = glm::inverseTranspose(glm::mat3(model));
     glUniformMatrix3fv(U(world, "uNormalMat"), 1, GL_FALSE, glm::value_ptr(nm));
     glUniform4f(U(world, "uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
     glUniform4f(U(world, "uUvST"), mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
                 mat.mainTextureOffset.y);
-    glUniform1i(U(world, "uUnlit"), unlit ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, Texture(mat.mainTexture));
     glBindVertexArray(g.vao);
-    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    DrawIndexed(g.count);
   }
 
-  void DrawWorld(std::vector<MeshRenderer*>& seen) {
+  // draw false: only finds what the cameras see (the UI covers the whole screen).
+  void DrawWorld(std::vector<MeshRenderer*>& seen, bool draw) {
     std::vector<Camera*> cams = Camera::allCameras();
     const float aspect = height > 0 ? static_cast<float>(width) / height : 1.f;
     Light* sun = Light::Sun();
     auto renderers = FindObjectsOfType<MeshRenderer>();
     auto texts3d = FindObjectsOfType<TextMesh>();
     if (cams.empty()) {
+      if (!draw) return;
       glClearColor(0.f, 0.f, 0.f, 1.f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       return;
     }
+    std::vector<DrawItem> opaque, blended;
     for (Camera* cam : cams) {
       Matrix4 view = cam->worldToCameraMatrix();
       Matrix4 viewProj = cam->projectionMatrix(aspect) * view;
       Vector3 camPos = cam->transform()->position();
-      glClear(GL_DEPTH_BUFFER_BIT);
-      fogColor = Rgb(cam->backgroundColor);
-      if (cam->clearFlags == CameraClearFlags::SolidColor) {
-        const Color& c = cam->backgroundColor;
-        glClearColor(c.r, c.g, c.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-      } else if (cam->clearFlags == CameraClearFlags::Skybox) {
-        const Skybox* sb = cam->GetComponent<Skybox>();
-        DrawSky(*cam, viewProj, sb && sb->enabled() ? sb->material : RenderSettings::skybox, sun);
-      }
-      float fogDensity = 3.f / std::max(cam->farClipPlane, 1.f);
-      SetupWorld(viewProj, camPos, sun, fogDensity);
-      std::vector<DrawItem> opaque, blended;
+      opaque.clear();
+      blended.clear();
       for (MeshRenderer* r : renderers) {
         if (!r->enabled()) continue;
         auto* mf = r->GetComponent<MeshFilter>();
@@ -538,19 +584,46 @@ struct Renderer::Impl {
         Matrix4 model = r->transform()->localToWorldMatrix();
         if (!InFrustum(viewProj * model, *mf->mesh)) continue;
         seen.push_back(r);
-        float d = glm::length(Vector3(model[3]) - camPos);
-        DrawItem it{r, mf->mesh, model, d};
+        if (!draw) continue;
+        // Distance to the bounds' centre: sorts a long road strip by where it lies, not by its pivot.
+        Vector3 centre = Vector3(model * Vector4((mf->mesh->boundsMin + mf->mesh->boundsMax) * 0.5f, 1.f));
+        DrawItem it{r, mf->mesh, model, glm::length(centre - camPos)};
         (r->material().color.a < 0.999f ? blended : opaque).push_back(std::move(it));
       }
+      if (!draw) continue;
+
+      glClear(GL_DEPTH_BUFFER_BIT);
+      fogColor = Rgb(cam->backgroundColor);
+      const Material* skyMat = nullptr;
+      SkyColors skyColors{};
+      if (cam->clearFlags == CameraClearFlags::SolidColor) {
+        const Color& c = cam->backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+      } else if (cam->clearFlags == CameraClearFlags::Skybox) {
+        const Skybox* sb = cam->GetComponent<Skybox>();
+        skyMat = sb && sb->enabled() ? &sb->material : &RenderSettings::skybox;
+        skyColors = SkyOf(*skyMat);
+        fogColor = skyColors.horizon;
+      }
+      float fogDensity = 3.f / std::max(cam->farClipPlane, 1.f);
+      SetupWorld(world, viewProj, camPos, sun, fogDensity);
+      // Near to far, so hidden surfaces fail the depth test before they are shaded.
+      std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.dist < b.dist; });
       glDisable(GL_BLEND);
       for (auto& it : opaque)
-        if (const GpuMesh* g = Upload(it.mesh)) DrawMesh(*g, it.model, it.r->material(), false);
+        if (const GpuMesh* g = Upload(it.mesh)) DrawMesh(*g, it.model, it.r->material());
+      if (skyMat) {
+        DrawSky(*cam, viewProj, *skyMat, skyColors, sun);
+        SetupWorld(world, viewProj, camPos, sun, fogDensity);
+      }
       std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.dist > b.dist; });
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
       for (auto& it : blended)
-        if (const GpuMesh* g = Upload(it.mesh)) DrawMesh(*g, it.model, it.r->material(), false);
+        if (const GpuMesh* g = Upload(it.mesh)) DrawMesh(*g, it.model, it.r->material());
+      SetupWorld(unlit, viewProj, camPos, sun, fogDensity);
       DrawTextMeshes(texts3d);
       glDepthMask(GL_TRUE);
     }
@@ -561,10 +634,14 @@ struct Renderer::Impl {
     const GpuMesh* g = Upload(quad);
     if (!g) return;
     glDisable(GL_CULL_FACE);
+    const glm::mat3 nm(1.f);
+    glUniformMatrix3fv(U(unlit, "uNormalMat"), 1, GL_FALSE, glm::value_ptr(nm));
+    glUniform4f(U(unlit, "uUvST"), 1.f, 1.f, 0.f, 0.f);
+    glBindVertexArray(g->vao);
     for (TextMesh* tm : items) {
       if (!tm->enabled() || tm->text.empty()) continue;
       int px = std::clamp(tm->fontSize > 0 ? tm->fontSize : 48, 8, 256);
-      const GpuText* t = TextTexture(tm->text, px, tm->bold, 0, TextRaster::Align::Center);
+      const GpuText* t = TextTexture(tm->text, px, tm->bold, 0, TextRaster::Align::Center, true);
       if (!t) continue;
       float lineH = px * tm->characterSize * 0.1f;
       float h = lineH * t->h / static_cast<float>(px), w = h * t->w / static_cast<float>(t->h);
@@ -576,17 +653,10 @@ struct Renderer::Impl {
       model = glm::translate(model, Vector3(ox, oy, 0.f));
       // The quad faces -z: a camera looking along the object's forward axis reads the text.
       model = glm::scale(model, Vector3(w, h, 1.f));
-      Material m;
-      m.color = tm->color;
-      glUniformMatrix4fv(U(world, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-      glm::mat3 nm(1.f);
-      glUniformMatrix3fv(U(world, "uNormalMat"), 1, GL_FALSE, glm::value_ptr(nm));
-      glUniform4f(U(world, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-      glUniform4f(U(world, "uUvST"), 1.f, 1.f, 0.f, 0.f);
-      glUniform1i(U(world, "uUnlit"), 1);
+      glUniformMatrix4fv(U(unlit, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
+      glUniform4f(U(unlit, "uColor"), tm->color.r, tm->color.g, tm->color.b, tm->color.a);
       glBindTexture(GL_TEXTURE_2D, t->tex);
-      glBindVertexArray(g->vao);
-      glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+      DrawIndexed(g->count);
     }
     glEnable(GL_CULL_FACE);
   }
@@ -622,16 +692,36 @@ struct Renderer::Impl {
     uiVerts.insert(uiVerts.end(), v.begin(), v.end());
   }
 
-  void FlushUi() {
-    if (!uiBatches.empty()) {
+  void FlushUi(size_t fromBatch = 0) {
+    if (fromBatch < uiBatches.size()) {
+      BeginUi();
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVerts.size() * sizeof(UiVertex)), uiVerts.data(),
                    GL_STREAM_DRAW);
       const GLint colorAt = U(ui, "uColor");
-      for (const UiBatch& b : uiBatches) {
+      const GLuint white = Texture("white");
+      bool blending = true;
+      for (size_t i = fromBatch; i < uiBatches.size(); ++i) {
+        const UiBatch& b = uiBatches[i];
+        // A plain page over the whole screen is a clear, far cheaper than drawing it.
+        if (i == fromBatch && uiCovers && b.tex == white) {
+          glClearColor(b.color.r, b.color.g, b.color.b, 1.f);
+          glClear(GL_COLOR_BUFFER_BIT);
+          continue;
+        }
+        // Opaque images need no blending, which spares reading back what lies under them.
+        const bool opaque = b.color.a >= 0.999f && opaqueTextures.count(b.tex);
+        if (opaque == blending) {
+          blending = !opaque;
+          if (blending) glEnable(GL_BLEND); else glDisable(GL_BLEND);
+        }
+        auto sampler = uiSamplerOf.find(b.tex);
+        glBindSampler(0, uiSamplers[sampler == uiSamplerOf.end() ? 0 : sampler->second]);
         glBindTexture(GL_TEXTURE_2D, b.tex);
         glUniform4f(colorAt, b.color.r, b.color.g, b.color.b, b.color.a);
-        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+        Draw(GL_TRIANGLES, b.first, b.count);
       }
+      glBindSampler(0, 0);
+      glEnable(GL_BLEND);
     }
     uiVerts.clear();
     uiBatches.clear();
@@ -722,14 +812,26 @@ struct Renderer::Impl {
     Tris(v, t->tex, c);
   }
 
-  void DrawUi() {
+  // The first UI batch worth drawing: the last graphic that hides the whole screen, or 0. What lies
+  // under such a graphic (the world too) is not drawn.
+  size_t uiCover = 0;
+  bool uiCovers = false;
+
+  bool Hides(GLuint tex, const Color& c, Vector2 mn, Vector2 mx) const {
+    return c.a >= 0.999f && opaqueTextures.count(tex) && mn.x <= 0.f && mn.y <= 0.f && mx.x >= width &&
+           mx.y >= height;
+  }
+
+  // Gathers the canvases' triangles; FlushUi draws them.
+  void BuildUi() {
+    uiCover = 0;
+    uiCovers = false;
     auto graphics = Canvas::GraphicsInDrawOrder();
     if (graphics.empty()) return;
     // Graphics shown dimmed because their button cannot be pressed.
     std::unordered_map<const Graphic*, bool> dimmed;
     for (Button* b : FindObjectsOfType<Button>())
       if (b->targetGraphic && !b->IsInteractable()) dimmed[b->targetGraphic.get()] = true;
-    BeginUi();
     for (Graphic* gr : graphics) {
       Vector2 mn, mx;
       if (!Canvas::ScreenRect(gr->rectTransform(), mn, mx)) continue;
@@ -756,19 +858,29 @@ struct Renderer::Impl {
           Sliced(v, mn, mx, ti->border * 0.5f * scale, static_cast<float>(ti->border) / ti->width);
         else
           PushQuad(v, mn.x, mn.y, mx.x, mx.y, 0, 0, 1, 1);
-        Tris(v, Texture(img->sprite), c);
+        const GLuint tex = Texture(img->sprite);
+        if (img->type != Image::Type::Filled && Hides(tex, c, mn, mx)) Cover();
+        Tris(v, tex, c);
       } else if (auto* raw = dynamic_cast<RawImage*>(gr)) {
         std::vector<UiVertex> v;
         const Vector4& r = raw->uvRect;
         PushQuad(v, mn.x, mn.y, mx.x, mx.y, r.x, r.y, r.x + r.z, r.y + r.w);
-        Tris(v, Texture(raw->texture), c);
+        const GLuint tex = Texture(raw->texture);
+        if (Hides(tex, c, mn, mx)) Cover();
+        Tris(v, tex, c);
       } else {
         std::vector<UiVertex> v;
         PushQuad(v, mn.x, mn.y, mx.x, mx.y, 0, 0, 1, 1);
-        Tris(v, Texture("white"), c);
+        const GLuint tex = Texture("white");
+        if (Hides(tex, c, mn, mx)) Cover();
+        Tris(v, tex, c);
       }
     }
-    FlushUi();
+  }
+
+  void Cover() {
+    uiCover = uiBatches.size();
+    uiCovers = true;
   }
 
   void DrawGui() {
@@ -780,7 +892,6 @@ struct Renderer::Impl {
     }
     const auto& cmds = GUI::commands();
     if (cmds.empty()) return;
-    BeginUi();
     const TextureImage* panel = TextureLibrary::Get("ui_panel");
     const float panelUv = static_cast<float>(panel->border) / panel->width;
     for (const auto& cmd : cmds) {
@@ -819,12 +930,31 @@ Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& err) {
   Impl& r = *impl_;
-  r.world = Program(kWorldVs, kWorldFs, err);
+  r.world = Program(kWorldVs, kWorldFs, err, "#version 330 core\n");
+  r.unlit = Program(kWorldVs, kWorldFs, err, "#version 330 core\n#define UNLIT\n");
   r.sky = Program(kSkyVs, kSkyFs, err);
   r.ui = Program(kUiVs, kUiFs, err);
-  if (!r.world || !r.sky || !r.ui) {
+  if (!r.world || !r.unlit || !r.sky || !r.ui) {
     err = "shader: " + err;
     return false;
+  }
+  // A software rasteriser shades every sample: multisampling would cost it several times the frame.
+  const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  r.glRenderer = name ? name : "";
+  const std::string& renderer = r.glRenderer;
+  const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                        renderer.find("softpipe") != std::string::npos || renderer.find("SWR") != std::string::npos ||
+                        renderer.find("Software") != std::string::npos;
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  r.samples = software ? 0 : std::clamp(maxSamples, 0, 4);
+  glGenSamplers(3, r.uiSamplers);
+  for (int i = 0; i < 3; ++i) {
+    const GLint filter = i == 2 ? GL_NEAREST : GL_LINEAR, wrap = i == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glSamplerParameteri(r.uiSamplers[i], GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(r.uiSamplers[i], GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(r.uiSamplers[i], GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(r.uiSamplers[i], GL_TEXTURE_WRAP_T, wrap);
   }
   glGenVertexArrays(1, &r.emptyVao);
   glGenVertexArrays(1, &r.uiVao);
@@ -845,7 +975,10 @@ void Renderer::DrawFrame(int width, int height) {
   ++r.frame;
   r.width = width, r.height = height;
   r.EnsureTarget(width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, r.msFbo);
+  // The canvases first: a page that hides the whole screen spares drawing the world under it.
+  r.BuildUi();
+  const bool worldShows = !r.uiCovers;
+  glBindFramebuffer(GL_FRAMEBUFFER, r.DrawTarget());
   glViewport(0, 0, width, height);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -853,37 +986,49 @@ void Renderer::DrawFrame(int width, int height) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // left-handed meshes wind clockwise seen from the front
   glDisable(GL_BLEND);
-  glClearColor(0.f, 0.f, 0.f, 1.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (worldShows) {
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   std::vector<MeshRenderer*> seen;
-  r.DrawWorld(seen);
+  r.DrawWorld(seen, worldShows);
   // Visibility changes after drawing, as the engine reports them.
   std::sort(seen.begin(), seen.end());
   for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>())
     mr->SetVisible(mr->enabled() && std::binary_search(seen.begin(), seen.end(), mr));
 
-  r.DrawUi();
+  r.FlushUi(r.uiCover);
   GUI::RunPass();
   if (overlay) overlay();
   r.DrawGui();
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, r.msFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.fbo);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, r.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (r.samples > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, r.fbo);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Starts the drawing now; the caller swaps later, so the engine's next frame runs meanwhile.
+  glFlush();
   r.DropOldTexts();
+  r.lastStats = r.stats;
+  r.stats = {};
 }
+
+const Renderer::Stats& Renderer::lastFrameStats() const { return impl_->lastStats; }
+const std::string& Renderer::glRenderer() const { return impl_->glRenderer; }
 
 bool Renderer::ReadFrame(std::vector<unsigned char>& rgba, int& width, int& height) {
   Impl& r = *impl_;
-  if (!r.fbo || r.fbW <= 0) return false;
-  width = r.fbW, height = r.fbH;
+  if (r.frame == 0 || r.width <= 0 || r.height <= 0) return false;
+  width = r.width, height = r.height;
   std::vector<unsigned char> up(static_cast<size_t>(width * height * 4));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, r.fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
