@@ -57,6 +57,10 @@ std::vector<std::string> GUI::ActiveNotices() {
 
 const std::vector<GUI::Command>& GUI::commands() { return Commands(); }
 void GUI::Clear() { Commands().clear(); }
+void GUI::Reset() {
+  Clear();
+  Notices().clear();
+}
 
 void GUI::RunPass() {
   Clear();

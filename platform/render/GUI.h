@@ -37,6 +37,9 @@ class GUI {
   // Headless they are kept and never drawn.
   static void ShowNotice(const std::string& text, float seconds = 3.f);
   static std::vector<std::string> ActiveNotices();
+  // Drops the frame's commands and every notice: notices are timed on the clock of the run that
+  // showed them, so they must not outlive it.
+  static void Reset();
 
   // --- the player's GUI pass ---
   // Calls OnGUI on every enabled component of the active objects, collecting what they draw.

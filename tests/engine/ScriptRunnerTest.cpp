@@ -133,10 +133,10 @@ TEST(RunnerSettings, FlagsAndTheirDefaults) {
   std::string err;
   ASSERT_TRUE(eng::ParseSettings({"busrace", "--headless", "--script", "a.script", "--data-dir", "/d", "--seed", "42",
                                   "--step", "0.02", "--platform", "desktop", "--offline", "--size", "800x600",
-                                  "--fullscreen", "--open-links", "--assets", "/a", "--frames", "9"},
+                                  "--fullscreen", "--open-links", "--assets", "/a", "--frames", "9", "--report-fps"},
                                  s, err))
       << err;
-  EXPECT_TRUE(s.headless && s.offline && s.fullscreen && s.openLinks);
+  EXPECT_TRUE(s.headless && s.offline && s.fullscreen && s.openLinks && s.reportFps);
   EXPECT_EQ(s.script, "a.script");
   EXPECT_EQ(s.dataDir, "/d");
   EXPECT_EQ(s.seed, 42u);
@@ -149,6 +149,7 @@ TEST(RunnerSettings, FlagsAndTheirDefaults) {
 
   ASSERT_TRUE(eng::ParseSettings({"busrace"}, s, err)) << err;
   EXPECT_FALSE(s.headless);
+  EXPECT_FALSE(s.reportFps);
   EXPECT_FALSE(s.seed.has_value());
   EXPECT_FLOAT_EQ(s.step, 1.f / 60.f);
   EXPECT_EQ(s.platform, eng::RuntimePlatform::Android);

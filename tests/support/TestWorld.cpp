@@ -9,6 +9,7 @@
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/GUI.h"
 
 namespace eng::test {
 
@@ -22,6 +23,7 @@ void TestWorld::SetUp() {
   Random::Seed(1);
   TypeRegistry::ResetStatics();
   Time::Reset();
+  GUI::Reset();  // notices are timed on the clock just reset
   Input::Reset();
   Application::Reset();
 }
