@@ -18,13 +18,8 @@ cleanup() {
 trap cleanup EXIT
 
 # A display of our own at the measured size, whatever DISPLAY says: the figures are for Xvfb.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-exec 3>&-
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$here/../tests/screens/xvfb.bash"
+start_xvfb
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe
 
 for run in $(seq "$runs"); do

@@ -10,16 +10,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  # Let Xvfb choose a free display and tell us which.
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xpid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  exec 3>&-
-  [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-fi
+source "$here/xvfb.bash"
+if [ -z "${DISPLAY:-}" ]; then start_xvfb; fi
 export LIBGL_ALWAYS_SOFTWARE=1
 # The software GL driver's threads stop the leak checker of sanitizer builds; leaks of our own code
 # are checked by the unit tests.
@@ -39,3 +31,12 @@ png() { python3 "$here/png.py" "$@"; }
 
 # Keeps a copy of a screenshot when BUSRACE_SCREENSHOTS names a folder.
 keep() { if [ -n "${BUSRACE_SCREENSHOTS:-}" ]; then cp "$1" "$BUSRACE_SCREENSHOTS/"; fi; }
+
+# shots NAME...: each $work/NAME.png must have been written; keeps them.
+shots() {
+  local f
+  for f in "$@"; do
+    [ -f "$work/$f.png" ] || { echo "no $f screenshot was written"; exit 1; }
+    keep "$work/$f.png"
+  done
+}

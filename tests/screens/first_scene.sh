@@ -31,10 +31,7 @@ frames 1
 screenshot "$work/rate.png"
 SCRIPT
 run_player "$bin" "$work/kit.script"
-for f in quit rate; do
-  [ -f "$work/$f.png" ] || { echo "no $f screenshot was written"; exit 1; }
-  keep "$work/$f.png"
-done
+shots quit rate
 shot="$work/quit.png"
 png pixel "$shot" 780 600 'b > 200 and b > r + 100'           # the no button
 png pixel "$shot" 1000 600 'r > 170 and g < 110'              # the yes button

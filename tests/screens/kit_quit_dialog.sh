@@ -24,10 +24,7 @@ frames 2
 screenshot "$work/exit.png"
 SCRIPT
 run_player "$bin" "$work/kit.script"
-for f in menu both exit; do
-  [ -f "$work/$f.png" ] || { echo "no $f screenshot was written"; exit 1; }
-  keep "$work/$f.png"
-done
+shots menu both exit
 shot="$work/menu.png"
 png pixel "$shot" 175 510 'b > 200 and b > r + 100'           # rate us
 png pixel "$shot" 505 610 'b > 200 and b > r + 100'           # more games of the store

@@ -25,10 +25,7 @@ expect active Canvas/Pages/Menu
 screenshot "$work/menu.png"
 SCRIPT
 run_player "$bin" "$work/menu.script"
-for f in gift menuad menu; do
-  [ -f "$work/$f.png" ] || { echo "no $f screenshot was written"; exit 1; }
-  keep "$work/$f.png"
-done
+shots gift menuad menu
 
 png picture "$work/gift.png" 1280 720
 png text "$work/gift.png" "$scenes/Startup.json" AdManager/WelcomeGift/PopUp/Title

@@ -38,9 +38,8 @@ frames 2
 screenshot "$work/pause.png"
 SCRIPT
 run_player "$bin" "$work/pages.script" --assets "$work/assets"
+shots complete pause
 for f in complete pause; do
-  [ -f "$work/$f.png" ] || { echo "no $f screenshot was written"; exit 1; }
-  keep "$work/$f.png"
   png picture "$work/$f.png" 1280 720
 done
 shot="$work/complete.png"

@@ -35,10 +35,7 @@ expect active Canvas/RacePages/LevelComplete
 screenshot "$work/complete.png"
 SCRIPT
 run_player "$bin" "$work/race.script"
-for f in race race_later pause complete; do
-  [ -f "$work/$f.png" ] || { echo "no $f screenshot was written"; exit 1; }
-  keep "$work/$f.png"
-done
+shots race race_later pause complete
 
 png picture "$work/race.png" 1280 720
 # The level's sky: blue at the zenith, lighter towards the horizon.
