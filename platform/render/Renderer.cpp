@@ -34,6 +34,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextRaster.h"
 #include "platform/render/TextureLibrary.h"
+#include "platform/render/UiFrame.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -686,10 +687,16 @@ struct Renderer::Impl {
   std::vector<UiVertex> uiVerts;
   std::vector<UiBatch> uiBatches;
 
-  void Tris(const std::vector<UiVertex>& v, GLuint tex, const Color& c) {
+  void Tris(const std::vector<UiVertex>& v, GLuint tex, const Color& c, const UiFrame* frame = nullptr) {
     if (v.empty() || c.a <= 0.f) return;
-    uiBatches.push_back({static_cast<GLint>(uiVerts.size()), static_cast<GLsizei>(v.size()), tex, c});
+    const size_t from = uiVerts.size();
+    uiBatches.push_back({static_cast<GLint>(from), static_cast<GLsizei>(v.size()), tex, c});
     uiVerts.insert(uiVerts.end(), v.begin(), v.end());
+    if (frame)
+      for (size_t i = from; i < uiVerts.size(); ++i) {
+        const Vector2 p = frame->Map({uiVerts[i].x, uiVerts[i].y});
+        uiVerts[i].x = p.x, uiVerts[i].y = p.y;
+      }
   }
 
   void FlushUi(size_t fromBatch = 0) {
@@ -785,7 +792,7 @@ struct Renderer::Impl {
   }
 
   void DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
-                const Color& c) {
+                const Color& c, const UiFrame* frame = nullptr) {
     if (s.empty() || px <= 0) return;
     int wrap = std::max(1, static_cast<int>(mx.x - mn.x));
     if (bestFit) {
@@ -809,7 +816,7 @@ struct Renderer::Impl {
     x = std::round(x), y = std::round(y);
     std::vector<UiVertex> v;
     PushQuad(v, x, y, x + t->w, y + t->h, 0, 0, 1, 1);
-    Tris(v, t->tex, c);
+    Tris(v, t->tex, c, frame);
   }
 
   // The first UI batch worth drawing: the last graphic that hides the whole screen, or 0. What lies
@@ -833,8 +840,19 @@ struct Renderer::Impl {
     for (Button* b : FindObjectsOfType<Button>())
       if (b->targetGraphic && !b->IsInteractable()) dimmed[b->targetGraphic.get()] = true;
     for (Graphic* gr : graphics) {
-      Vector2 mn, mx;
-      if (!Canvas::ScreenRect(gr->rectTransform(), mn, mx)) continue;
+      Vector2 q[4];
+      if (!Canvas::ScreenCorners(gr->rectTransform(), q)) continue;
+      Vector2 mn = glm::min(glm::min(q[0], q[1]), glm::min(q[2], q[3]));
+      Vector2 mx = glm::max(glm::max(q[0], q[1]), glm::max(q[2], q[3]));
+      // A turned rectangle is laid out in its own upright box, then carried onto its corners.
+      UiFrame frame;
+      Vector2 box;
+      const UiFrame* turned = nullptr;
+      if (UiFrame::FromCorners(q, frame, box)) {
+        if (box.x <= 0.f || box.y <= 0.f) continue;  // a line shows nothing
+        turned = &frame;
+        mn = Vector2(0.f), mx = box;
+      }
       Color c = gr->color;
       c.a *= CanvasGroup::AlphaAt(gr->transform());
       if (dimmed.count(gr)) c = {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a * 0.5f};
@@ -843,7 +861,8 @@ struct Renderer::Impl {
       float scale = canvas ? canvas->scaleFactor() : 1.f;
       if (auto* text = dynamic_cast<Text*>(gr)) {
         int px = static_cast<int>(std::lround(text->fontSize * scale));
-        DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment, text->bestFit, mn, mx, c);
+        DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment, text->bestFit, mn, mx, c,
+                 turned);
       } else if (auto* img = dynamic_cast<Image*>(gr)) {
         if (img->preserveAspect) {
           Vector2 size = mx - mn, centre = (mn + mx) * 0.5f;
@@ -859,21 +878,21 @@ struct Renderer::Impl {
         else
           PushQuad(v, mn.x, mn.y, mx.x, mx.y, 0, 0, 1, 1);
         const GLuint tex = Texture(img->sprite);
-        if (img->type != Image::Type::Filled && Hides(tex, c, mn, mx)) Cover();
-        Tris(v, tex, c);
+        if (!turned && img->type != Image::Type::Filled && Hides(tex, c, mn, mx)) Cover();
+        Tris(v, tex, c, turned);
       } else if (auto* raw = dynamic_cast<RawImage*>(gr)) {
         std::vector<UiVertex> v;
         const Vector4& r = raw->uvRect;
         PushQuad(v, mn.x, mn.y, mx.x, mx.y, r.x, r.y, r.x + r.z, r.y + r.w);
         const GLuint tex = Texture(raw->texture);
-        if (Hides(tex, c, mn, mx)) Cover();
-        Tris(v, tex, c);
+        if (!turned && Hides(tex, c, mn, mx)) Cover();
+        Tris(v, tex, c, turned);
       } else {
         std::vector<UiVertex> v;
         PushQuad(v, mn.x, mn.y, mx.x, mx.y, 0, 0, 1, 1);
         const GLuint tex = Texture("white");
-        if (Hides(tex, c, mn, mx)) Cover();
-        Tris(v, tex, c);
+        if (!turned && Hides(tex, c, mn, mx)) Cover();
+        Tris(v, tex, c, turned);
       }
     }
   }

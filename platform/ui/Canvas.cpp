@@ -79,19 +79,23 @@ Vector2 ToCanvas(const Canvas* c, const Transform* t, Vector2 local) {
 
 }  // namespace
 
-bool Canvas::ScreenRect(const RectTransform* rt, Vector2& minPx, Vector2& maxPx) {
+bool Canvas::ScreenCorners(const RectTransform* rt, Vector2 (&cornersPx)[4]) {
   Canvas* c = rt ? RootOf(rt) : nullptr;
   if (!c) return false;
   c->Drive();
   Vector4 r = rt->rect();
   Vector2 half = c->size() * 0.5f;
   float scale = c->scaleFactor();
-  const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x, r.y + r.w}, {r.x + r.z, r.y + r.w}};
-  for (int i = 0; i < 4; ++i) {
-    Vector2 p = (ToCanvas(c, rt, corners[i]) + half) * scale;
-    minPx = i ? glm::min(minPx, p) : p;
-    maxPx = i ? glm::max(maxPx, p) : p;
-  }
+  const Vector2 local[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
+  for (int i = 0; i < 4; ++i) cornersPx[i] = (ToCanvas(c, rt, local[i]) + half) * scale;
+  return true;
+}
+
+bool Canvas::ScreenRect(const RectTransform* rt, Vector2& minPx, Vector2& maxPx) {
+  Vector2 q[4];
+  if (!ScreenCorners(rt, q)) return false;
+  minPx = glm::min(glm::min(q[0], q[1]), glm::min(q[2], q[3]));
+  maxPx = glm::max(glm::max(q[0], q[1]), glm::max(q[2], q[3]));
   return true;
 }
 

@@ -33,6 +33,9 @@ class Canvas : public Component {
   // rt's rectangle in screen pixels (origin bottom-left; the bounds of its four corners).
   // false when rt is under no canvas.
   static bool ScreenRect(const RectTransform* rt, Vector2& minPx, Vector2& maxPx);
+  // rt's four corners in screen pixels, turned with its rotation and its parents': its own
+  // bottom-left, bottom-right, top-right, top-left. false when rt is under no canvas.
+  static bool ScreenCorners(const RectTransform* rt, Vector2 (&cornersPx)[4]);
   // A screen point in rt's local rectangle coordinates (relative to its pivot, canvas units).
   static bool ScreenToLocal(const RectTransform* rt, Vector2 screenPx, Vector2& local);
   // Every graphic that is drawn this frame, back to front: root canvases by sortingOrder (ties keep

@@ -42,12 +42,34 @@ void SteeringWheel::Poll() {
     held_ = false;
     angle_ = math::MoveTowards(angle_, 0.f, returnSpeed * Time::unscaledDeltaTime);
   }
+  Turn();
   PlaceKnob();
+}
+
+void SteeringWheel::Turn() {
+  RectTransform* rt = gameObject()->rectTransform();
+  if (!rt) return;
+  if (!hasRestRotation_) {
+    restRotation_ = rt->localRotation;
+    unturned_ = placed_ = rt->localPosition;
+    hasRestRotation_ = true;
+  }
+  // Positive is clockwise on screen, the rotation about z is anticlockwise.
+  const Quaternion turned = restRotation_ * math::AngleAxis(-angle_, Vector3(0.f, 0.f, 1.f));
+  // A transform turns about its pivot; moving the pivot by the centre's swing turns it about its
+  // centre. Moves made by others since the last turn are kept; untouched, the wheel comes back to
+  // exactly where it was, so its picture is the same to the pixel.
+  if (rt->localPosition != placed_) unturned_ = rt->localPosition - shift_;
+  const Vector4 r = rt->rect();
+  const Vector3 centre = rt->localScale * Vector3(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 0.f);
+  shift_ = restRotation_ * centre - turned * centre;
+  rt->localRotation = turned;
+  rt->localPosition = placed_ = unturned_ + shift_;
 }
 
 void SteeringWheel::PlaceKnob() {
   RectTransform* k = knob.get();
-  if (!k) return;
+  if (!k || k->IsChildOf(transform())) return;
   if (!hasRest_) {
     knobRest_ = k->anchoredPosition();
     hasRest_ = true;
@@ -73,6 +95,7 @@ void SteeringWheel::Update() { Poll(); }
 void SteeringWheel::OnDisable() {
   held_ = false;
   angle_ = 0.f;
+  Turn();
   PlaceKnob();
 }
 

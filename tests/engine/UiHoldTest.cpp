@@ -101,8 +101,8 @@ TEST_F(SteeringWheelTest, TurnsWithTheDraggedPointerAndClamps) {
   // Round the top and on, in steps under half a turn so the direction is unambiguous.
   for (float a : {60.f, 120.f, 180.f, 240.f}) PointerFrame(At(a), true);
   EXPECT_NEAR(wheel->angle(), 240.f, 0.01f);
-  EXPECT_NEAR(wheel->knob->anchoredPosition().x, 80.f * std::sin(240.f * math::Deg2Rad), 0.01f);
-  EXPECT_NEAR(wheel->knob->anchoredPosition().y, 80.f * std::cos(240.f * math::Deg2Rad), 0.01f);
+  // The knob rides on the turned wheel, so its own place on the wheel stays where it rests.
+  EXPECT_EQ(wheel->knob->anchoredPosition(), Vector2(0, 80));
   for (float a : {300.f, 360.f}) PointerFrame(At(a), true);
   EXPECT_FLOAT_EQ(wheel->angle(), 270.f);
   // Back the other way from the clamp.
