@@ -2,21 +2,11 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Registry.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Terrain.h"
 
 namespace {
-
-// Finding the active terrain walks every object of the scenes, and each grounded wheel asks at every
-// step; most scenes have no terrain at all, which a count answers at once.
-const eng::Terrain* ActiveTerrain() {
-  static const eng::TypeDesc* const type = eng::TypeRegistry::Find(typeid(eng::Terrain));
-  if (type && eng::Engine::Get().ComponentCount(type) == 0) return nullptr;
-  return eng::Terrain::activeTerrain();
-}
 
 // The layer of greatest weight, the first of equals; 0 when none weighs anything.
 int MainLayer(const std::vector<float>& mix) {
@@ -33,7 +23,7 @@ int MainLayer(const std::vector<float>& mix) {
 }  // namespace
 
 std::optional<std::vector<float>> TerrainTextureProbe::GetTextureMix(const eng::Vector3& worldPos) {
-  const eng::Terrain* terrain = ActiveTerrain();
+  const eng::Terrain* terrain = eng::Terrain::activeTerrain();
   if (!terrain || !terrain->HasData()) return std::nullopt;
   const eng::Vector3 p = terrain->transform()->position();
   const eng::Vector3 s = terrain->size;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <unordered_map>
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -33,8 +32,6 @@ struct Engine::Impl {
   std::vector<Component*> behaviours;
   size_t holes = 0;
   std::vector<Component*> starts;
-  // Live components by registered type, each counted for its type and the bases.
-  std::unordered_map<const TypeDesc*, size_t> typeCounts;
   std::vector<EngineModule*> modules;
   bool moduleHoles = false;
 
@@ -212,7 +209,6 @@ struct Engine::Impl {
       behaviours[static_cast<size_t>(c->updateIndex_)] = nullptr;
       c->updateIndex_ = -1;
       ++holes;
-      CountType(c, false);
     }
     if (c->startIndex_ >= 0) {
       starts[static_cast<size_t>(c->startIndex_)] = nullptr;
@@ -237,13 +233,6 @@ struct Engine::Impl {
       objects[i]->engineIndex_ = static_cast<int>(i);
     }
     objects.pop_back();  // deletes go, its components and its transform
-  }
-
-  void CountType(const Component* c, bool added) {
-    for (const TypeDesc* t = TypeRegistry::Of(c); t; t = t->base) {
-      size_t& n = typeCounts[t];
-      n = added ? n + 1 : n - 1;
-    }
   }
 
   void CompactBehaviours() {
@@ -609,7 +598,6 @@ struct Engine::Impl {
     objects.clear();
     behaviours.clear();
     holes = 0;
-    typeCounts.clear();
     starts.clear();
     pendingDestroy.clear();
     timedDestroy.clear();
@@ -751,15 +739,9 @@ GameObject* Engine::Instantiate(GameObject* original, const Vector3& pos, const 
   return impl_->Copy(original, nullptr, &pos, &rot);
 }
 
-size_t Engine::ComponentCount(const TypeDesc* t) const {
-  const auto it = impl_->typeCounts.find(t);
-  return it == impl_->typeCounts.end() ? 0 : it->second;
-}
-
 void Engine::OnComponentAdded(Component* c) {
   c->updateIndex_ = static_cast<int>(impl_->behaviours.size());
   impl_->behaviours.push_back(c);
-  impl_->CountType(c, true);
   if (c->gameObject_->activeInHierarchy() && !c->gameObject_->freeing_) impl_->Wake(c);
 }
 

@@ -9,8 +9,6 @@
 
 namespace eng {
 
-struct TypeDesc;
-
 class Scene {
  public:
   std::string name;
@@ -93,10 +91,6 @@ class Engine {
   GameObject* Instantiate(GameObject* original, const Vector3& pos, const Quaternion& rot);
   // Objects that belong to no scene (prefab templates, data assets): never active, kept for the run.
   Scene& assets() { return *assets_; }
-
-  // Components in existence (any scene, active or not) of registered type t or of a type registered
-  // as derived from it. A search for a rarely used type can skip walking the scenes when it is 0.
-  size_t ComponentCount(const TypeDesc* t) const;
 
   // --- lifecycle (called by GameObject/Component) ---
   void OnComponentAdded(Component* c);

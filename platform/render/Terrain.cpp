@@ -1,6 +1,6 @@
 #include "platform/render/Terrain.h"
 
-#include "platform/core/Engine.h"
+#include <algorithm>
 
 namespace eng {
 
@@ -27,9 +27,23 @@ std::vector<float> Terrain::GetAlphamap(int x, int z) const {
           alphamaps.begin() + static_cast<std::ptrdiff_t>(first + layers)};
 }
 
+namespace {
+// Enabled terrains on active objects, in the order they were enabled; a destroyed one reads null.
+std::vector<Ptr<Terrain>>& Enabled() {
+  static std::vector<Ptr<Terrain>> list;
+  return list;
+}
+}  // namespace
+
+void Terrain::OnEnable() { Enabled().emplace_back(this); }
+
+void Terrain::OnDisable() {
+  std::erase_if(Enabled(), [this](const Ptr<Terrain>& t) { return !t || t.get() == this; });
+}
+
 Terrain* Terrain::activeTerrain() {
-  for (Terrain* t : FindObjectsOfType<Terrain>())
-    if (t->enabled()) return t;
+  for (const Ptr<Terrain>& t : Enabled())
+    if (Terrain* terrain = t.get(); terrain && terrain->isActiveAndEnabled()) return terrain;
   return nullptr;
 }
 

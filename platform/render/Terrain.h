@@ -24,8 +24,12 @@ class Terrain : public Component {
   // The weights of cell (x, z), one per layer; empty when the cell lies outside or there is no data.
   std::vector<float> GetAlphamap(int x, int z) const;
 
-  // The first enabled terrain on an active object, nullptr when none.
+  // The first enabled terrain on an active object, nullptr when none. Terrains keep their own list,
+  // so asking costs nothing when there is none: the wheels ask at every physics step.
   static Terrain* activeTerrain();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace eng

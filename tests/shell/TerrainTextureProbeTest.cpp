@@ -75,6 +75,10 @@ TEST_F(TerrainTextureProbeTest, NoActiveTerrainGivesNoMixAndLayerZero) {
   t->set_enabled(true);
   t->gameObject()->SetActive(false);
   EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({115.f, 0, 205.f}).has_value());
+  t->gameObject()->SetActive(true);
+  EXPECT_TRUE(TerrainTextureProbe::GetTextureMix({115.f, 0, 205.f}).has_value());
+  engine->DestroyImmediate(t->gameObject());
+  EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({115.f, 0, 205.f}).has_value());
 }
 
 TEST_F(TerrainTextureProbeTest, TerrainWithoutDataGivesNoMix) {
