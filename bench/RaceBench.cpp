@@ -3,6 +3,7 @@
 // stepping the same bodies on its own. Then the growth with more traffic, and the heap allocations of
 // a steady frame, which must be none.
 #include <benchmark/benchmark.h>
+#include "SourceDir.h"
 #include <btBulletDynamicsCommon.h>
 
 #include <atomic>

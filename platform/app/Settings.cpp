@@ -1,4 +1,5 @@
 #include "platform/app/Settings.h"
+#include "SourceDir.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -28,6 +28,7 @@
 // can point forward), and an error destroys everything built from the file. Errors read
 // "FILE: /json/pointer: what is wrong". Awake and OnEnable are left to the engine.
 #include "platform/core/SceneFile.h"
+#include "SourceDir.h"
 
 #include <array>
 #include <fstream>

@@ -1,6 +1,7 @@
 // The game binary run headless: what it prints and the status it exits with for passing, failing
 // and unreadable scripts, broken scene files and bad flags.
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 #include <sys/wait.h>
 
 #include <array>

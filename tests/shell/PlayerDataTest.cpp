@@ -1,5 +1,6 @@
 // Coin balance and unlock counters in the preference store, and the statics scripts reach.
 #include <gtest/gtest.h>
+#include "SourceDir.h"
 
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
