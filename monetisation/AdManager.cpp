@@ -1,12 +1,14 @@
 #include "monetisation/AdManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "monetisation/RewardHandler.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdEmulator.h"
@@ -46,17 +48,20 @@ void Advance(int& index, int& probes, const std::vector<int>& list) {
 // A rewarded-video client of the network for codes 1 and 2 that reports each requested video once.
 class VideoPlayer {
  public:
+  // The client raises its events on its own thread: each is handed to the main thread, and dropped
+  // there once this player is gone.
   explicit VideoPlayer(std::string unit) : client_(std::move(unit)) {
-    client_.OnAdLoaded = [this] {
+    using eng::MainThread;
+    client_.OnAdLoaded = MainThread::Handoff(alive_, [this] {
       if (!wanted_) return;
       if (!client_.Show()) Finish(false);
-    };
-    client_.OnAdFailedToLoad = [this] {
+    });
+    client_.OnAdFailedToLoad = MainThread::Handoff(alive_, [this] {
       if (wanted_) Finish(false);
-    };
-    client_.OnUserEarnedReward = [this] { earned_ = true; };
-    client_.OnAdClosed = [this] { Finish(earned_); };
-    client_.OnAdFailedToShow = [this] { Finish(false); };
+    });
+    client_.OnUserEarnedReward = MainThread::Handoff(alive_, [this] { earned_ = true; });
+    client_.OnAdClosed = MainThread::Handoff(alive_, [this] { Finish(earned_); });
+    client_.OnAdFailedToShow = MainThread::Handoff(alive_, [this] { Finish(false); });
   }
   void Play() {
     if (wanted_) {
@@ -79,6 +84,7 @@ class VideoPlayer {
     earned_ = false;
     ReportVideo(rewarded);
   }
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   eng::ads::RewardedVideoClient client_;
   bool wanted_ = false;
   bool earned_ = false;

@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/services/AdEmulator.h"
 #include "platform/services/EngineAdService.h"
@@ -108,7 +109,8 @@ void TavroSdk::InitVideoAd() {
 
 void TavroSdk::CreateVideoAd() {
   videoAd = std::make_unique<ads::RewardedVideoClient>(networkVideoId);
-  videoAd->OnUserEarnedReward = &TavroSdk::OnRewardedVideoComplete;
+  // The client raises its events on its own thread.
+  videoAd->OnUserEarnedReward = eng::MainThread::Handoff(&TavroSdk::OnRewardedVideoComplete);
   LoadNetworkVideoAd();
 }
 
@@ -122,7 +124,7 @@ void TavroSdk::InitAd() {
 
 void TavroSdk::CreateInterstitialAd() {
   interstitialAd = std::make_unique<ads::InterstitialClient>(_instance ? _instance->adUnitId : std::string());
-  interstitialAd->OnAdClosed = &TavroSdk::OnAdClosed;
+  interstitialAd->OnAdClosed = eng::MainThread::Handoff(&TavroSdk::OnAdClosed);
 }
 
 void TavroSdk::InitMoreGame() {

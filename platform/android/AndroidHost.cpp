@@ -51,16 +51,9 @@ AndroidHost& AndroidHost::Get() {
   return host;
 }
 
-AndroidHost::AndroidHost() : ui_([this] { UiLoop(); }) { Reset(); }
+AndroidHost::AndroidHost() { Reset(); }
 
-AndroidHost::~AndroidHost() {
-  {
-    std::lock_guard l(qm_);
-    stop_ = true;
-  }
-  qcv_.notify_all();
-  ui_.join();
-}
+AndroidHost::~AndroidHost() = default;
 
 void AndroidHost::Reset() {
   FlushUiThread();
@@ -139,7 +132,21 @@ bool AndroidHost::Received(const std::string& classMethod, const std::vector<std
 
 JavaValue AndroidHost::Invoke(const std::string& cls, const std::shared_ptr<HostObject>& self, std::string_view member,
                               std::vector<JavaArg>& args) {
-  std::lock_guard l(m_);
+  // A runnable is posted once the host lock is let go: the UI thread may be releasing handles, which
+  // takes that lock, while it waits for its queue.
+  std::function<void()> post;
+  JavaValue result;
+  {
+    std::lock_guard l(m_);
+    result = InvokeLocked(cls, self, member, args, post);
+  }
+  if (post) RunOnUiThread(std::move(post));
+  return result;
+}
+
+JavaValue AndroidHost::InvokeLocked(const std::string& cls, const std::shared_ptr<HostObject>& self,
+                                    std::string_view member, std::vector<JavaArg>& args,
+                                    std::function<void()>& post) {
   Record(cls, member, args);
   if (Failing(cls, member))
     throw JavaException("java.lang.RuntimeException: " + cls + "." + std::string(member) + " failed");
@@ -213,7 +220,7 @@ JavaValue AndroidHost::Invoke(const std::string& cls, const std::shared_ptr<Host
   if (cls == kActivityClass && self) {
     if (member == "runOnUiThread") {
       Expect(cls, member, args, "r");
-      RunOnUiThread(std::get<JavaRunnable>(args[0]).run);
+      post = std::get<JavaRunnable>(args[0]).run;
       return {};
     }
     if (member == "getApplicationContext") {
@@ -235,41 +242,19 @@ JavaValue AndroidHost::Invoke(const std::string& cls, const std::shared_ptr<Host
 }
 
 void AndroidHost::RunOnUiThread(std::function<void()> task) {
-  {
-    std::lock_guard l(qm_);
-    queue_.push_back(std::move(task));
-  }
-  qcv_.notify_all();
-}
-
-void AndroidHost::FlushUiThread() {
-  if (OnUiThread()) return;
-  std::unique_lock l(qm_);
-  qcv_.wait(l, [this] { return queue_.empty() && running_ == 0; });
-}
-
-bool AndroidHost::OnUiThread() const { return std::this_thread::get_id() == ui_.get_id(); }
-
-void AndroidHost::UiLoop() {
-  std::unique_lock l(qm_);
-  for (;;) {
-    qcv_.wait(l, [this] { return stop_ || !queue_.empty(); });
-    if (queue_.empty()) return;
-    std::function<void()> task = std::move(queue_.front());
-    queue_.pop_front();
-    ++running_;
-    l.unlock();
+  ui_.Post([this, task = std::move(task)] {
     try {
       if (task) task();
     } catch (const std::exception& e) {
-      std::lock_guard hl(m_);
+      std::lock_guard l(m_);
       pendingLog_.push_back(std::string("Android UI thread: uncaught ") + e.what());
     }
-    l.lock();
-    --running_;
-    qcv_.notify_all();
-  }
+  });
 }
+
+void AndroidHost::FlushUiThread() { ui_.Flush(); }
+
+bool AndroidHost::OnUiThread() const { return ui_.IsCurrent(); }
 
 AndroidHost::View AndroidHost::view() const {
   std::lock_guard l(m_);

@@ -3,18 +3,16 @@
 // engine's player class with its current activity, toasts, and the kit's web-view activity with its
 // more-games and exit pages. It records every call, can be told to make calls throw, runs runnables on
 // its own UI thread, and hands the Java side's callbacks to game objects by name on the main thread.
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/android/JavaBridge.h"
+#include "platform/core/WorkerThread.h"
 
 namespace eng {
 class Engine;
@@ -64,7 +62,7 @@ class AndroidHost {
 
   // --- UI thread ---
   void RunOnUiThread(std::function<void()> task);
-  // Waits until every posted runnable has run (tests, the end of each frame).
+  // Waits until every posted runnable has run and been destroyed (the end of each frame, tests).
   void FlushUiThread();
   bool OnUiThread() const;
 
@@ -100,9 +98,12 @@ class AndroidHost {
   AndroidHost();
   void Record(const std::string& cls, std::string_view member, const std::vector<JavaArg>& args);
   bool Failing(const std::string& cls, std::string_view member) const;
-  void UiLoop();
+  // Invoke's work under the host lock; a runnable to post comes back in post.
+  JavaValue InvokeLocked(const std::string& cls, const std::shared_ptr<HostObject>& self, std::string_view member,
+                         std::vector<JavaArg>& args, std::function<void()>& post);
 
-  mutable std::recursive_mutex m_;
+  // Guards the device's state; never held while a runnable runs or game code is called.
+  mutable std::mutex m_;
   std::vector<Call> calls_;
   std::set<std::string> failing_;
   int handles_ = 0;
@@ -115,14 +116,9 @@ class AndroidHost {
   };
   std::vector<Message> messages_;
   std::vector<std::string> pendingLog_;
-  std::vector<std::string> pendingNotices_;  // shown by Deliver  // written on the main thread by Deliver
+  std::vector<std::string> pendingNotices_;  // shown by Deliver on the main thread
 
-  std::mutex qm_;
-  std::condition_variable qcv_;
-  std::deque<std::function<void()>> queue_;
-  int running_ = 0;
-  bool stop_ = false;
-  std::thread ui_;
+  WorkerThread ui_;  // last: its tasks use the members above until it has joined
 };
 
 // Sets the script hooks and adds the frame module that delivers callbacks and times toasts.

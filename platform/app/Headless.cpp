@@ -1,7 +1,12 @@
 #include "platform/app/Headless.h"
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <thread>
 
+#include "platform/android/AndroidHost.h"
+#include "platform/android/GameActivity.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptDriver.h"
 #include "platform/app/Startup.h"
@@ -20,10 +25,30 @@ int RunHeadless(const Settings& s) {
     StopGame(engine);
     return status;
   }
-  auto frame = [&] {
-    Input::BeginFrame();
-    engine.Step(s.step);
-    return s.step;
+  using Clock = std::chrono::steady_clock;
+  const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.step));
+  Clock::time_point last = Clock::now(), lastGame = last, next = last;
+  // One device frame: the game's frame unless an ad or a kit page covers it. Returns the time it took.
+  auto frame = [&]() -> float {
+    float dt = s.step, gameDt = s.step;
+    if (s.realtime) {
+      // Paced to a fixed schedule, so the sleep's own lateness does not add up.
+      next = std::max(next + tick, Clock::now() - tick);
+      std::this_thread::sleep_until(next);
+      const Clock::time_point now = Clock::now();
+      dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+      gameDt = std::min(std::chrono::duration<float>(now - lastGame).count(), 0.1f);
+      last = now;
+    }
+    float step = 0.f;
+    if (android::GameActivity::Frame(dt, gameDt, s.step, step)) {
+      Input::BeginFrame();
+      engine.Step(step);
+      lastGame = last;
+    }
+    // What the frame posted to the UI thread has run before the next one starts.
+    android::AndroidHost::Get().FlushUiThread();
+    return dt;
   };
   if (!s.script.empty()) {
     ScriptDriver driver(sc, frame, std::cout);

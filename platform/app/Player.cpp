@@ -1,6 +1,8 @@
 #include "platform/app/Player.h"
 
+#include "platform/android/AndroidHost.h"
 #include "platform/android/AndroidOverlay.h"
+#include "platform/android/GameActivity.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -103,13 +105,14 @@ struct AdOverlay {
     }
   }
 
-  // Closing lets the ad end as configured; skipping a video forfeits its reward.
+  // Closing lets the ad end as configured; skipping a video forfeits its reward. The ad ends in the
+  // game's next frame, once the game is back in front.
   void Click(float x, float y) {
     auto& ad = ads::AdEmulator::Get();
     if (Inside(close, x, y))
-      ad.End();
+      ad.RequestEnd();
     else if (hasSkip && Inside(skip, x, y))
-      ad.End(ads::ShowResult::Skipped);
+      ad.RequestEnd(ads::ShowResult::Skipped);
   }
 };
 
@@ -231,14 +234,15 @@ int RunPlayer(const Settings& s) {
       FpsReport fps;
       std::string lastScene;
       if (s.reportFps) window.SetVsync(false);
-      Clock::time_point last = Clock::now();
+      Clock::time_point last = Clock::now(), lastGame = last;
       bool first = true;
-      // One frame at real time: the step is the wall time since the last frame, at most 0.1 s.
+      // One frame at real time: the step is the wall time since the last frame, at most 0.1 s. While
+      // an ad or a kit page covers the game, the game runs no frame and only the cover is drawn.
       auto frame = [&](bool feedInput) -> float {
-        // An ad or a web page on screen takes the pointer; the game underneath gets none.
+        // An ad or a web page on screen takes the pointer and keys; the game is paused behind it.
         const bool adShown = ads::AdEmulator::Get().showing();
         const bool pageShown = android::AndroidOverlay::PageShown();
-        if (!window.Pump(feedInput && !adShown && !pageShown)) Application::Quit();
+        if (!window.Pump(feedInput)) Application::Quit();
         float cx = 0, cy = 0;
         if (window.TakeClick(cx, cy)) {
           if (adShown) {
@@ -250,20 +254,29 @@ int RunPlayer(const Settings& s) {
         }
         Clock::time_point now = Clock::now();
         double dt = first ? period : std::chrono::duration<double>(now - last).count();
+        const double gameDt = first ? period : std::chrono::duration<double>(now - lastGame).count();
         if (s.reportFps && !first) fps.Frame(lastScene, dt, renderer.lastFrameStats());
         first = false;
         last = now;
-        float step = static_cast<float>(std::clamp(dt, 1e-4, 0.1));
-        Input::BeginFrame();
-        if (s.reportFps && engine.activeScene()) lastScene = engine.activeScene()->name;
-        engine.Step(step);
-        if (s.reportFps) return step;
+        const float wall = static_cast<float>(std::clamp(dt, 1e-4, 0.1));
+        float step = 0.f;
+        if (android::GameActivity::Frame(wall, static_cast<float>(std::clamp(gameDt, 1e-4, 0.1)),
+                                         static_cast<float>(period), step)) {
+          Input::BeginFrame();
+          if (s.reportFps && engine.activeScene()) lastScene = engine.activeScene()->name;
+          engine.Step(step);
+          lastGame = now;
+        } else if (engine.drawHook) {
+          engine.drawHook();  // the cover over the game's last picture
+        }
+        android::AndroidHost::Get().FlushUiThread();
+        if (s.reportFps) return wall;
         // Pace to the display when the driver does not wait for it (Xvfb). Frames keep to a fixed
         // schedule, so the sleep's own lateness does not add up; a frame that ran late starts a new one.
         const Clock::time_point done = Clock::now();
         next = std::max(next + tick, done - tick);
         if (done < next) std::this_thread::sleep_until(next);
-        return step;
+        return wall;
       };
 
       if (!s.script.empty()) {

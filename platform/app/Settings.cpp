@@ -32,7 +32,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string Usage() {
-  return "usage: busrace [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--step S]\n"
+  return "usage: busrace [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--step S] [--realtime]\n"
          "               [--platform android|desktop] [--offline] [--size WxH] [--fullscreen]\n"
          "               [--open-links] [--assets DIR] [--frames N] [--report-fps] [--help]\n"
          "  --headless          no window: fixed frame step, ends at the script's end or when the game quits\n"
@@ -40,6 +40,8 @@ std::string Usage() {
          "  --data-dir DIR      folder of the preference store (default $XDG_DATA_HOME/busrace)\n"
          "  --seed N            seed of the random generator, for reproducible runs\n"
          "  --step S            headless frame step in seconds (default 1/60)\n"
+         "  --realtime          headless frames at wall-clock pace: each step is the time since the\n"
+         "                      last frame (at most 0.1 s), frames paced to one per --step\n"
          "  --platform P        android (default) or desktop\n"
          "  --offline           no internet reachability\n"
          "  --size WxH          screen size in pixels (default 1280x720)\n"
@@ -99,6 +101,8 @@ bool ParseSettings(const std::vector<std::string>& args, Settings& out, std::str
       if (!ParseNumber(v, f) || !(f > 0.f) || f > 1.f)
         return err = "--step: expected seconds between 0 and 1, got \"" + v + "\"", false;
       s.step = f;
+    } else if (a == "--realtime") {
+      s.realtime = true;
     } else if (a == "--frames") {
       long long n = 0;
       if (!value(v)) return false;

@@ -16,6 +16,7 @@ struct Settings {
   std::string assetsDir;
   std::optional<uint64_t> seed;  // unset: a fresh seed each run
   float step = 1.f / 60.f;       // headless frame step, unscaled seconds
+  bool realtime = false;         // headless frames follow the wall clock, paced to the step
   RuntimePlatform platform = RuntimePlatform::Android;
   bool offline = false;
   int width = 1280, height = 720;

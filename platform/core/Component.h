@@ -49,6 +49,8 @@ class Component : public Object {
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
   virtual void OnGUI() {}
+  // The app goes to the background (true) or comes back (false); see ApplicationPause.h.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // Delayed calls of registered methods by name, on game time. They run whether or not the object
   // is active and end when the component is destroyed. An unknown name logs an error.

@@ -6,6 +6,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 
@@ -793,6 +794,7 @@ void Engine::Step(float unscaledDt) {
   m.RunRoutines();
 
   m.ForModules([&](EngineModule* mod) { mod->Animate(Time::deltaTime, unscaledDt); });
+  MainThread::Drain();
   m.ForRunning([](Component* c) { c->LateUpdate(); });
 
   if (drawHook) drawHook();
@@ -909,6 +911,7 @@ size_t Engine::runningRoutineCount() const { return impl_->liveRuns; }
 
 void Engine::Clear() {
   impl_->ClearAll(true);
+  MainThread::Clear();
   active_ = NewScene("", -1);
   survivors_ = NewScene("DontDestroyOnLoad", -2);
   assets_ = NewScene("Assets", -3);

@@ -21,6 +21,7 @@ void AdEmulator::Install(Engine& e) {
 }
 
 void AdEmulator::Reset() {
+  FlushClientThread();  // nothing raised before the reset arrives after it
   loads_.clear();
   screen_.reset();
   posted_.clear();
@@ -42,7 +43,28 @@ void AdEmulator::Show(AdKind kind, std::string placement, std::function<void(Sho
     return;
   }
   Log::Info(Cat("ads: showing ", kind == AdKind::RewardedVideo ? "rewarded video " : "interstitial ", placement));
-  screen_ = Screen{kind, std::move(placement), settings.showSeconds, std::move(done)};
+  screen_ = Screen{kind, std::move(placement), settings.showSeconds, std::move(done), false, std::nullopt};
+}
+
+void AdEmulator::RequestEnd(std::optional<ShowResult> result) {
+  if (!screen_) return;
+  screen_->endRequested = true;
+  screen_->requested = result;
+}
+
+bool AdEmulator::covering() const { return screen_ && !screen_->endRequested && screen_->remaining > 0.f; }
+
+void AdEmulator::AdvanceWhilePaused(float unscaledDt) {
+  if (screen_) screen_->remaining -= unscaledDt;
+}
+
+void AdEmulator::RaiseOnClientThread(std::function<void()> event) {
+  if (!clientThread_) clientThread_ = std::make_unique<WorkerThread>();
+  clientThread_->Post(std::move(event));
+}
+
+void AdEmulator::FlushClientThread() {
+  if (clientThread_) clientThread_->Flush();
 }
 
 void AdEmulator::Post(std::function<void()> f) {
@@ -62,6 +84,7 @@ void AdEmulator::End(std::optional<ShowResult> result) {
   ShowResult r = result.value_or(settings.outcome);
   Log::Info(Cat("ads: ", s.placement, " ended: ", ToString(r)));
   if (s.done) s.done(r);
+  FlushClientThread();
 }
 
 AdKind AdEmulator::showingKind() const { return screen_ ? screen_->kind : AdKind::Interstitial; }
@@ -90,9 +113,14 @@ void AdEmulator::Animate(float, float unscaledDt) {
     if (done) done(filled);
 
   if (screen_) {
-    screen_->remaining -= unscaledDt;
-    if (screen_->remaining <= 0.f) End();
+    if (screen_->endRequested) {
+      End(screen_->requested);
+    } else {
+      screen_->remaining -= unscaledDt;
+      if (screen_->remaining <= 0.f) End();
+    }
   }
+  FlushClientThread();
 }
 
 const char* ToString(ShowResult r) {

@@ -1,15 +1,19 @@
 #pragma once
 // The emulated ad backend behind the ad network client and the engine's ad service: loads that complete
 // after a latency with a fill rate, and one full-screen ad at a time that ends after a set time (or when
-// told) with a set outcome. Runs on unscaled time, so a frozen race still shows and loads ads. Every
-// result is delivered on the main thread, in the frame step or in the call that ends the ad.
+// told) with a set outcome. Runs on unscaled time, so a frozen race still shows and loads ads. Results
+// are decided on the main thread, in the frame step or in the call that ends the ad; the ad network
+// client then raises its events on a thread of its own, which the frame step waits for, so an event
+// always reaches the main-thread queue in the frame its result was decided.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/WorkerThread.h"
 
 namespace eng::ads {
 
@@ -43,8 +47,20 @@ class AdEmulator final : public EngineModule {
   // close buttons). Does nothing when no ad is showing.
   void End(std::optional<ShowResult> result = std::nullopt);
 
+  // Asks the ad on screen to end with that outcome (its skip and close buttons); it ends in the next
+  // frame step, so results never arrive while the game is paused behind it.
+  void RequestEnd(std::optional<ShowResult> result = std::nullopt);
   // Runs f in the next frame step (results that must not arrive inside the call that asked).
   void Post(std::function<void()> f);
+  // Runs event on the ad network client's own thread.
+  void RaiseOnClientThread(std::function<void()> event);
+  // Waits until the client thread has raised every event handed to it so far.
+  void FlushClientThread();
+
+  // The ad covers the game: it is on screen and neither timed out nor asked to end.
+  bool covering() const;
+  // The device's clock while the game is paused behind the ad: the ad's time runs out, loads wait.
+  void AdvanceWhilePaused(float unscaledDt);
 
   bool showing() const { return screen_.has_value(); }
   AdKind showingKind() const;
@@ -67,6 +83,8 @@ class AdEmulator final : public EngineModule {
     std::string placement;
     float remaining;
     std::function<void(ShowResult)> done;
+    bool endRequested = false;
+    std::optional<ShowResult> requested;
   };
   void Attach();
   std::vector<PendingLoad> loads_;
@@ -74,6 +92,7 @@ class AdEmulator final : public EngineModule {
   std::vector<std::function<void()>> posted_;
   unsigned resets_ = 0;
   std::mt19937 fillDraws_{20240611u};  // its own generator: ads never disturb the game's draws
+  std::unique_ptr<WorkerThread> clientThread_;  // started with the first event
 };
 
 const char* ToString(ShowResult r);

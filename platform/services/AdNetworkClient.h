@@ -1,7 +1,9 @@
 #pragma once
 // The emulated ad network client: a rewarded-video client and an interstitial client per ad unit.
-// Load, then Show once loaded; a shown ad is used up. Events are plain callbacks, raised on the main
-// thread. A client that is destroyed while a load or a show is pending hears nothing more.
+// Load, then Show once loaded; a shown ad is used up. As with a real network client, events are raised
+// on the client's own thread: a handler must hand its work to the main thread before it touches the
+// scene. Handlers are taken when Load and Show are called. A client that is destroyed while a load or
+// a show is pending hears nothing more.
 #include <functional>
 #include <memory>
 #include <string>

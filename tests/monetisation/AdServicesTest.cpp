@@ -278,6 +278,8 @@ TEST_F(AdWorld, CoinVideoPaysThroughTheRewardHandler) {
   Seconds(0.3f);
   ASSERT_TRUE(Emu().showing());
   Emu().End();
+  // The client's events reach the game on the main thread, in the next frame.
+  Frames(1);
   EXPECT_EQ(PlayerData::GET_COINS(), 1000);
   EXPECT_TRUE(reward->gameObject()->activeSelf());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/android/AndroidHost.h"
 #include "platform/core/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
@@ -40,6 +41,8 @@ void TestWorld::Frames(int n) {
   for (int i = 0; i < n; ++i) {
     Input::BeginFrame();
     engine->Step(kStep);
+    // As the runners do: what the frame posted to the Android UI thread lands in this frame.
+    android::AndroidHost::Get().FlushUiThread();
   }
 }
 
