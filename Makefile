@@ -8,7 +8,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev fonts-d
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev libgtest-dev libgmock-dev \
   libbenchmark-dev xvfb xauth python3
 
-.PHONY: play test test-asan fuzz bench deps configure build clean
+.PHONY: play test test-asan test-tsan fuzz bench deps configure build clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -40,6 +40,18 @@ test-asan: deps
 	@cmake -S . -B $(ASAN) -G Ninja -DBUSRACE_SANITIZE=ON -DBUSRACE_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# The tests that use threads (the emulated device's UI thread, the ad network client's thread) under
+# ThreadSanitizer; only their test binaries are built.
+TSAN ?= build-tsan
+TSAN_TESTS ?= AndroidHost|AdWorld|RewardedClient|Threads
+test-tsan: deps
+	@cmake -S . -B $(TSAN) -G Ninja -DBUSRACE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+	@cmake --build $(TSAN) -j $(JOBS) --target tests_engine tests_monetisation
+	cd $(TSAN) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+	  ctest --output-on-failure -j $(JOBS) --timeout 900 -R '$(TSAN_TESTS)'
 
 # Every parser of outside input under libFuzzer (clang), a short run each.
 FUZZ ?= build-fuzz

@@ -3,6 +3,12 @@
 // thread, and the Java side's callbacks reach game objects by name on the main thread.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "platform/android/AndroidHost.h"
@@ -165,3 +171,55 @@ TEST_F(AndroidHostTest, ShareCallsAreRecordedAsNotices) {
 }
 
 }  // namespace
+
+// What the kit's toast does, several times a frame: the runnable holds the activity's handle, so the UI
+// thread releases a handle each time it is done with one, while the main thread keeps calling the host.
+class Toaster : public eng::Component {
+ public:
+  static void Describe(eng::TypeInfo<Toaster>&) {}
+  void Update() override {
+    for (int i = 0; i < 3; ++i) {
+      JavaClass player(kPlayerClass);
+      auto activity = std::make_shared<JavaObject>(player.GetStaticObject("currentActivity"));
+      const std::string text = "toast " + std::to_string(sent++);
+      activity->Call("runOnUiThread", JavaRunnable{[activity, text] {
+                       JavaClass toast(kToastClass);
+                       toast.CallStaticObject("makeText", *activity, text, kToastLong).Call("show");
+                     }});
+      JavaClass(kWebViewActivity).CallStatic("hideWebView");
+    }
+    AndroidHost::Get().RunOnUiThread([this] { ran.fetch_add(1); });
+  }
+  int sent = 0;
+  std::atomic<int> ran{0};
+};
+REGISTER_TYPE(Toaster)
+
+TEST_F(AndroidHostTest, RunnablesPostedEveryFrameForAThousandFramesAllRunWithinTheirFrame) {
+  // A deadlock would hang the suite: fail with a message instead.
+  std::mutex m;
+  std::condition_variable cv;
+  bool finished = false;
+  std::thread watchdog([&] {
+    std::unique_lock l(m);
+    if (!cv.wait_for(l, std::chrono::seconds(120), [&] { return finished; })) {
+      std::fprintf(stderr, "the emulated device hung: main and UI thread wait for each other\n");
+      std::_Exit(1);
+    }
+  });
+  Toaster* t = Make("Toaster")->AddComponent<Toaster>();
+  bool landed = true;
+  for (int frame = 1; frame <= 1000 && landed; ++frame) {
+    Frames(1);
+    landed = t->ran.load() == frame && host.view().toast == "toast " + std::to_string(3 * frame - 1);
+  }
+  {
+    std::lock_guard l(m);
+    finished = true;
+  }
+  cv.notify_all();
+  watchdog.join();
+  EXPECT_TRUE(landed) << "a runnable's effect missed the frame that posted it (after " << t->ran.load() << ")";
+  EXPECT_EQ(t->sent, 3000);
+  EXPECT_EQ(host.openHandles(), 0);
+}
