@@ -11,6 +11,9 @@ script=$2
 shift 2
 data=$(mktemp -d "${TMPDIR:-/tmp}/busrace-flow.XXXXXX") || exit 2
 trap 'rm -rf "$data"' EXIT INT TERM
-"$bin" --headless --script "$script" --data-dir "$data" --seed 1 "$@"
+# A script may ask for runner flags on a line "# runner: FLAGS" (such as --realtime).
+flags=$(sed -n 's/^# runner: //p' "$script" | head -n 1)
+# shellcheck disable=SC2086
+"$bin" --headless --script "$script" --data-dir "$data" --seed 1 $flags "$@"
 status=$?
 exit $status
