@@ -13,6 +13,7 @@
 #include "platform/services/AdNetworkClient.h"
 #include "platform/services/EngineAdService.h"
 #include "shell/WelcomeGiftPopup.h"
+#include "shell/Saturating.h"
 
 using eng::Cat;
 using eng::Log;
@@ -250,7 +251,7 @@ void AdManager::Start() {
   if (Loading) Loading->SetActive(true);
   LoadFirstScene();
   SessionCount = PlayerPrefs::GetInt("SessionCount", 0);
-  PlayerPrefs::SetInt("SessionCount", SessionCount + 1);
+  PlayerPrefs::SetInt("SessionCount", saturating::Add(SessionCount, 1));
   gameObject()->name = "AdManager";
   SetInitialAdIndex();
 }
