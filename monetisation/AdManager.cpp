@@ -12,8 +12,8 @@
 #include "platform/services/AdEmulator.h"
 #include "platform/services/AdNetworkClient.h"
 #include "platform/services/EngineAdService.h"
-#include "shell/WelcomeGiftPopup.h"
 #include "shell/Saturating.h"
+#include "shell/WelcomeGiftPopup.h"
 
 using eng::Cat;
 using eng::Log;

@@ -12,8 +12,8 @@
 #include "shell/LevelSelectPage.h"
 #include "shell/Menu.h"
 #include "shell/PlayerData.h"
-#include "shell/SoundManager.h"
 #include "shell/Saturating.h"
+#include "shell/SoundManager.h"
 
 using eng::PlayerPrefs;
 

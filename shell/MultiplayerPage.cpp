@@ -9,9 +9,9 @@
 #include "shell/BetModePage.h"
 #include "shell/BusSelectPanel.h"
 #include "shell/PlayerData.h"
+#include "shell/Saturating.h"
 #include "shell/SelectProfilePage.h"
 #include "shell/SoundManager.h"
-#include "shell/Saturating.h"
 
 namespace {
 // Upper case by Unicode code point, so "Zoë" shows "ZOË"; a byte that is not UTF-8 is kept as it is.
