@@ -14,6 +14,7 @@
 #include "platform/services/AdEmulator.h"
 #include "platform/services/AdNetworkClient.h"
 #include "platform/services/EngineAdService.h"
+#include "shell/Saturating.h"
 #include "shell/WelcomeGiftPopup.h"
 
 using eng::Cat;
@@ -256,7 +257,7 @@ void AdManager::Start() {
   if (Loading) Loading->SetActive(true);
   LoadFirstScene();
   SessionCount = PlayerPrefs::GetInt("SessionCount", 0);
-  PlayerPrefs::SetInt("SessionCount", SessionCount + 1);
+  PlayerPrefs::SetInt("SessionCount", saturating::Add(SessionCount, 1));
   gameObject()->name = "AdManager";
   SetInitialAdIndex();
 }

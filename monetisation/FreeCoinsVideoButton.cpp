@@ -12,17 +12,19 @@ void FreeCoinsVideoButton::Describe(eng::TypeInfo<FreeCoinsVideoButton>& t) {
 REGISTER_TYPE(FreeCoinsVideoButton)
 
 void FreeCoinsVideoButton::OnClick() {
+  // The facade keeps the callback across scene loads; the video can end after this button's scene is
+  // gone, and the coins are paid all the same. Only the tip needs the button.
   eng::Ptr<FreeCoinsVideoButton> self(this);
   TavroSdk::PlayVideo([self] {
+    PayReward();
     if (self) self->WatchVideoSuc();
   });
 }
 
-void FreeCoinsVideoButton::WatchVideoSuc() {
-  // Coins first: a problem with the tip must not lose the reward.
-  PlayerData::ADDCOINS(kRewardCoins);
-  AddCoinAnimationPlay();
-}
+void FreeCoinsVideoButton::PayReward() { PlayerData::ADDCOINS(kRewardCoins); }
+
+// Runs after the coins are paid, so a problem with the tip cannot lose the reward.
+void FreeCoinsVideoButton::WatchVideoSuc() { AddCoinAnimationPlay(); }
 
 void FreeCoinsVideoButton::AddCoinAnimationPlay() {
   if (!AddCoinTip) return;

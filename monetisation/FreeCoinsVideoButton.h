@@ -15,6 +15,7 @@ class FreeCoinsVideoButton : public eng::Component {
   void OnClick();
 
  private:
+  static void PayReward();
   void WatchVideoSuc();
   void AddCoinAnimationPlay();
 };

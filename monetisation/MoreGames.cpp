@@ -107,11 +107,12 @@ void MoreGames::SaveClickUrlIdx(int _idx) {
 void MoreGames::ClickUrl(int _idx) {
   if (_idx < 0 || static_cast<size_t>(_idx) >= moregame_url.size()) {
     // The asset is expected to pair every title with a package id; a short list opens nothing.
+    // Nothing opened, so nothing is marked: the mark can switch the pop-up ad off.
     Log::Error(eng::Cat("MoreGames: no package id at index ", _idx, " (", static_cast<int>(moregame_url.size()),
                         " read)"));
-  } else {
-    eng::Application::OpenURL(pre_url + moregame_url[_idx]);
+    return;
   }
+  eng::Application::OpenURL(pre_url + moregame_url[_idx]);
   SaveClickUrlIdx(_idx);
 }
 

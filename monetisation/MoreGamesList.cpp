@@ -37,7 +37,8 @@ void MoreGamesList::Close() { gameObject()->SetActive(false); }
 void MoreGamesList::SetMGList() {
   if (MGList.empty()) return;
   const int last = eng::PlayerPrefs::GetInt("LastShownMGIndex", -1);
-  const int next = last + 1 < MgListCount ? last + 1 : 0;
+  // A stored index outside the rotation (below -1 or at its end) starts it again at entry 0.
+  const int next = last >= -1 && static_cast<long long>(last) + 1 < MgListCount ? last + 1 : 0;
   if (next < static_cast<int>(MGList.size()) && MGList[static_cast<size_t>(next)])
     MGList[static_cast<size_t>(next)]->SetActive(true);
   eng::PlayerPrefs::SetInt("LastShownMGIndex", next);

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "shell/Saturating.h"
 
 void SampleLevelSelectPage::Describe(eng::TypeInfo<SampleLevelSelectPage>& t) {
   t.static_field("instance", &SampleLevelSelectPage::instance)
@@ -36,7 +37,7 @@ void SampleLevelSelectPage::WatchVideo() {
 }
 
 void SampleLevelSelectPage::AddCoins(int value) {
-  const int coins = SampleMenuPage::MyCoins() + value;
+  const int coins = saturating::Add(SampleMenuPage::MyCoins(), value);
   eng::PlayerPrefs::SetInt("MyCoins", coins);
   SampleMenuPage::ShowCoins(CoinsTxt, coins);
 }

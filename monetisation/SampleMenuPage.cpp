@@ -8,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "shell/RewardPopup.h"
+#include "shell/Saturating.h"
 
 void SampleMenuPage::Describe(eng::TypeInfo<SampleMenuPage>& t) {
   t.field("CoinsTxt", &SampleMenuPage::CoinsTxt)
@@ -52,7 +53,7 @@ void SampleMenuPage::WatchVideo() {
 
 void SampleMenuPage::OnMenuVideo(bool isRewarded) {
   if (!isRewarded) return;
-  const int coins = MyCoins() + 1000;
+  const int coins = saturating::Add(MyCoins(), 1000);
   eng::PlayerPrefs::SetInt("MyCoins", coins);
   ShowCoins(CoinsTxt, coins);
   eng::Log::Info("------ Menu Watched video successfully");

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "shell/Saturating.h"
 
 void SampleUpgradePage::Describe(eng::TypeInfo<SampleUpgradePage>& t) {
   t.static_field("instance", &SampleUpgradePage::instance)
@@ -32,7 +33,7 @@ void SampleUpgradePage::WatchVideo() {
 }
 
 void SampleUpgradePage::AddCoins(int value) {
-  const int coins = SampleMenuPage::MyCoins() + value;
+  const int coins = saturating::Add(SampleMenuPage::MyCoins(), value);
   eng::PlayerPrefs::SetInt("MyCoins", coins);
   SampleMenuPage::ShowCoins(CoinsTxt, coins);
 }

@@ -80,8 +80,9 @@ void SocialRewardPanel::GetBtnDisplay() {
       eng::PlayerPrefs::SetInt(kNextKey, BtnType + 1);
       return;
     }
-    int next = BtnType + 1;
-    if (next > 3) next = 0;
+    // Past the last channel, or a stored value outside the channels (a damaged store), restarts at
+    // Facebook in one step rather than climbing one write at a time.
+    const int next = BtnType >= 0 && BtnType < 3 ? BtnType + 1 : 0;
     eng::PlayerPrefs::SetInt(kNextKey, next);
     BtnType = next;
   }

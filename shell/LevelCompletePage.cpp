@@ -12,6 +12,7 @@
 #include "shell/LevelSelectPage.h"
 #include "shell/Menu.h"
 #include "shell/PlayerData.h"
+#include "shell/Saturating.h"
 #include "shell/SoundManager.h"
 
 using eng::PlayerPrefs;
@@ -84,10 +85,10 @@ void LevelCompletePage::Open() {
     Write(RaceReward_Txt, std::to_string(raceReward));
     const int coins = eng::Random::Range(500, 1000);
     Write(CoinsEarn_Txt, std::to_string(coins));
-    PlayerPrefs::SetInt("TotalScore", PlayerPrefs::GetInt("TotalScore", 0) + score + raceReward);
+    PlayerPrefs::SetInt("TotalScore", saturating::Add(PlayerPrefs::GetInt("TotalScore", 0), score + raceReward));
     PlayerData::ADDCOINS(coins);  // the race reward only feeds the total score
     const int unlocked = PlayerPrefs::GetInt(PlayerData::LEVELS_UNLOCK);
-    if (LevelSelectPage::CurrentLevel >= unlocked) PlayerPrefs::SetInt(PlayerData::LEVELS_UNLOCK, unlocked + 1);
+    if (LevelSelectPage::CurrentLevel >= unlocked) PlayerPrefs::SetInt(PlayerData::LEVELS_UNLOCK, saturating::Add(unlocked, 1));
   } else {
     Show(position, true);
     for (auto* strip : {&Strip1, &Strip2, &Strip3}) Show(*strip, false);

@@ -1,6 +1,6 @@
 #include "shell/MultiplayerPage.h"
 
-#include <cctype>
+#include <utf8proc.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -9,13 +9,33 @@
 #include "shell/BetModePage.h"
 #include "shell/BusSelectPanel.h"
 #include "shell/PlayerData.h"
+#include "shell/Saturating.h"
 #include "shell/SelectProfilePage.h"
 #include "shell/SoundManager.h"
 
 namespace {
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+// Upper case by Unicode code point, so "Zoë" shows "ZOË"; a byte that is not UTF-8 is kept as it is.
+std::string Upper(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(s.data());
+  utf8proc_ssize_t left = static_cast<utf8proc_ssize_t>(s.size());
+  while (left > 0) {
+    utf8proc_int32_t cp = 0;
+    const utf8proc_ssize_t n = utf8proc_iterate(p, left, &cp);
+    if (n <= 0) {
+      out.push_back(static_cast<char>(*p));
+      ++p;
+      --left;
+      continue;
+    }
+    utf8proc_uint8_t buf[4];
+    const utf8proc_ssize_t m = utf8proc_encode_char(utf8proc_toupper(cp), buf);
+    out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(m));
+    p += n;
+    left -= n;
+  }
+  return out;
 }
 void SetText(const eng::Ptr<eng::Text>& label, const std::string& text) {
   if (label) label->text = text;
@@ -60,7 +80,7 @@ void MultiplayerPage::Open() {
   if (PlayerPic && pic >= 0 && pic < static_cast<int>(AllPics.size()))
     PlayerPic->sprite = AllPics[static_cast<size_t>(pic)];
   // Not clamped: past level 15 the rank goes below zero.
-  PlayerRankNo = 15 - eng::PlayerPrefs::GetInt(PlayerData::LEVELS_UNLOCK);
+  PlayerRankNo = saturating::Sub(15, eng::PlayerPrefs::GetInt(PlayerData::LEVELS_UNLOCK));
   SetText(PlayerRank, std::to_string(PlayerRankNo));
   SetText(AiName, "");
   SetText(AiRank, "");

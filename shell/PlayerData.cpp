@@ -1,6 +1,7 @@
 #include "shell/PlayerData.h"
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "shell/Saturating.h"
 
 using eng::PlayerPrefs;
 
@@ -32,11 +33,12 @@ int PlayerData::GET_COINS() {
 
 void PlayerData::SET_COINS(int coins) { PlayerPrefs::SetInt(KEY_COINS, coins); }
 
-void PlayerData::ADDCOINS(int coins) { SET_COINS(GET_COINS() + coins); }
+// The balance stops at the ends of the range rather than wrapping round.
+void PlayerData::ADDCOINS(int coins) { SET_COINS(saturating::Add(GET_COINS(), coins)); }
 
 bool PlayerData::CHECK_AND_DEDUCTCOINS(int coins) {
   const int balance = GET_COINS();
   if (balance < coins) return false;
-  SET_COINS(balance - coins);
+  SET_COINS(saturating::Sub(balance, coins));
   return true;
 }

@@ -100,6 +100,25 @@ TEST_F(CrossPromoTest, ClicksOpenTheDetailsPageAndMarkOnlyTheFirstThree) {
   EXPECT_FALSE(m->popAdObj->activeSelf());
 }
 
+// A title without a package id opens nothing, so it is not marked as opened either.
+TEST_F(CrossPromoTest, AClickThatOpensNothingMarksNothing) {
+  MoreGames* m = MakeMoreGames("Tow Truck\ncom.busrace.tow\nPull\nCity Taxi\ncom.busrace.taxi\nDrive\n"
+                               "Ferry Run\nbusrace.ferry\nCross\n");
+  ASSERT_EQ(m->moregame_url.size(), 2u);
+  const size_t opened = eng::Application::openedURLs().size();
+  for (int idx : {2, -1}) {
+    m->ClickUrl(idx);
+    m->ClickSpecialUrl(idx);
+  }
+  EXPECT_EQ(eng::Application::openedURLs().size(), opened);
+  EXPECT_FALSE(eng::PlayerPrefs::HasKey("url_2"));
+  m->ClickUrl(0);
+  m->ClickUrl(1);
+  EXPECT_FALSE(m->AllClickUrl());
+  m->ShowLocalAd();
+  EXPECT_TRUE(m->popAdObj->activeSelf());
+}
+
 TEST_F(CrossPromoTest, EachCloseHidesOnlyItsOwnView) {
   MoreGames* m = MakeMoreGames(kThree);
   Frames(1);

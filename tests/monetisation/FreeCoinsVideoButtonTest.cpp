@@ -81,5 +81,22 @@ TEST_F(FreeCoins, NoVideoReadyPaysNothing) {
   EXPECT_EQ(PlayerData::GET_COINS(), before);
 }
 
+// The player leaves the menu while the video plays: its end still pays, and no tip is made.
+TEST_F(FreeCoins, VideoEndingAfterTheButtonsSceneIsGoneStillPays) {
+  MakeButton();
+  WaitForVideo();
+  const int before = PlayerData::GET_COINS();
+  eng::Ptr<FreeCoinsVideoButton> gone(button);
+  button->OnClick();
+  ASSERT_TRUE(AdEmulator::Get().showing());
+  engine->LoadSceneWith("Next", [](const std::string&, eng::Scene&) { return std::string(); });
+  Frames(1);
+  ASSERT_FALSE(gone);
+  AdEmulator::Get().End(ShowResult::Finished);
+  Frames(2);
+  EXPECT_EQ(PlayerData::GET_COINS(), before + 20000);
+  EXPECT_EQ(eng::GameObject::Find("CoinTip(Clone)"), nullptr);
+}
+
 }  // namespace
 }  // namespace adtest

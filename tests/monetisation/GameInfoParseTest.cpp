@@ -50,4 +50,25 @@ TEST(GameInfoParse, Cases) {
   }
 }
 
+// A long damaged text lists its first problems and counts the rest in one line, so the log stays short.
+TEST(GameInfoParse, ManyBadLinesListAFewThenCountTheRest) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "Game\nnet.game" + std::to_string(i) + "\nabout it\n";
+  const GameInfo g = GameInfo::Parse(text, "kit/GameInfo.txt");
+  ASSERT_EQ(g.problems.size(), GameInfo::kListedProblems + 1);
+  EXPECT_NE(g.problems[0].find("line 2: package id \"net.game0\""), std::string::npos) << g.problems[0];
+  EXPECT_NE(g.problems[4].find("line 14: package id \"net.game4\""), std::string::npos) << g.problems[4];
+  EXPECT_EQ(g.problems.back(), "kit/GameInfo.txt: 295 more problem(s) like those above, not listed");
+  EXPECT_EQ(g.titles.size(), 300u);
+}
+
+// Exactly as many problems as are listed: no count line.
+TEST(GameInfoParse, AFewBadLinesAreAllListed) {
+  std::string text;
+  for (size_t i = 0; i < GameInfo::kListedProblems; ++i) text += "Game\nnet.game\nabout it\n";
+  const GameInfo g = GameInfo::Parse(text, "kit/GameInfo.txt");
+  ASSERT_EQ(g.problems.size(), GameInfo::kListedProblems);
+  EXPECT_EQ(g.problems.back().find("not listed"), std::string::npos);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "monetisation/AdManager.h"
@@ -57,7 +58,9 @@ TEST_F(MoreGamesListTest, EachOpeningShowsTheNextEntryAndWrapsAround) {
 
 TEST_F(MoreGamesListTest, StoredIndexDecidesTheNextEntry) {
   struct Case { int stored; int shown; };
-  for (Case c : {Case{0, 1}, Case{1, 2}, Case{2, 0}, Case{7, 0}, Case{-1, 0}}) {
+  // Below -1 or at the end of the range (a damaged store) starts the rotation again at entry 0.
+  for (Case c : {Case{0, 1}, Case{1, 2}, Case{2, 0}, Case{7, 0}, Case{-1, 0}, Case{-2, 0}, Case{-70000, 0},
+                 Case{INT_MIN, 0}, Case{INT_MAX, 0}}) {
     list->CreateMGList(3);
     eng::PlayerPrefs::SetInt("LastShownMGIndex", c.stored);
     list->Open();

@@ -1,5 +1,8 @@
 // Social links mark their channel at once and pay 2 s later on every call; the panel offers each
 // unused channel in turn.
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "monetisation/FacebookLikeButton.h"
@@ -7,6 +10,7 @@
 #include "monetisation/TwitterFollowButton.h"
 #include "platform/core/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefStore.h"
 #include "shell/PlayerData.h"
 #include "tests/monetisation/AdWorld.h"
 
@@ -178,7 +182,26 @@ TEST_P(PanelStored, OutOfRangeIndexRestartsOrClimbs) {
   EXPECT_EQ(Next(), GetParam().next);
 }
 INSTANTIATE_TEST_SUITE_P(Index, PanelStored,
-                         ::testing::Values(StoredCase{4, "fb", 1}, StoredCase{7, "fb", 1}, StoredCase{-2, "fb", 1}));
+                         ::testing::Values(StoredCase{4, "fb", 1}, StoredCase{7, "fb", 1}, StoredCase{-2, "fb", 1},
+                                           StoredCase{-200000, "fb", 1}, StoredCase{INT_MIN, "fb", 1},
+                                           StoredCase{INT_MAX, "fb", 1}));
+
+// A damaged index outside the channels restarts at Facebook in one write, not one write per step.
+TEST_F(Panel, FarOutOfRangeIndexRestartsInOneWrite) {
+  std::string dir = (std::filesystem::temp_directory_path() / "busrace-social-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  ASSERT_EQ(eng::PlayerPrefs::Open(dir), "");
+  MakePanel();
+  eng::PlayerPrefs::SetInt("ScocialBtnType", -200000);
+  const uint64_t before = eng::PlayerPrefs::store()->writeCount();
+  panel->Open();
+  EXPECT_EQ(Shown(), "fb");
+  EXPECT_EQ(Next(), 1);
+  // The restart at 0, then the index past the button shown.
+  EXPECT_EQ(eng::PlayerPrefs::store()->writeCount() - before, 2u);
+  eng::PlayerPrefs::OpenInMemory();
+  std::filesystem::remove_all(dir);
+}
 
 TEST_F(Panel, ClickingTheShownChannelMarksItAndShowsTheNext) {
   MakePanel();

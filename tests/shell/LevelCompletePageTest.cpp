@@ -1,4 +1,6 @@
 // The level complete page: the single-player settlement, the multiplayer result and the exits.
+#include <climits>
+
 #include "platform/core/Random.h"
 #include "shell/BetModePage.h"
 #include "shell/LevelSelectPage.h"
@@ -50,6 +52,19 @@ TEST_F(LevelComplete, FirstCompletionStartsTheTotalFromNothing) {
   complete->Open();
   EXPECT_EQ(PlayerPrefs::GetInt("TotalScore", -1),
             Number(complete->LevelScore_Txt.get()) + Number(complete->RaceReward_Txt.get()));
+}
+
+// Totals near the top of the range (an edited store) stop there instead of wrapping round.
+TEST_F(LevelComplete, SettlementStopsAtTheTopOfTheRange) {
+  PlayerPrefs::SetInt("TotalScore", INT_MAX - 100);
+  PlayerData::SET_COINS(INT_MAX - 100);
+  LevelSelectPage::CurrentLevel = INT_MAX;
+  PlayerPrefs::SetInt("LEVELSUNLOCK", INT_MAX);
+  Build();
+  complete->Open();
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), INT_MAX);
+  EXPECT_EQ(Coins(), INT_MAX);
+  EXPECT_EQ(PlayerPrefs::GetInt("LEVELSUNLOCK"), INT_MAX);
 }
 
 TEST_F(LevelComplete, DrawsComeFromTheSeededGeneratorInScoreRewardPrizeOrder) {

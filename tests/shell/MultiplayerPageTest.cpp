@@ -1,6 +1,7 @@
 // The race match page: the player's side, the rank formula, the rival drawn after 3 s and the start
 // of the race.
 #include <algorithm>
+#include <climits>
 
 #include "platform/core/Random.h"
 #include "tests/shell/MenuWorld.h"
@@ -23,8 +24,35 @@ TEST_P(Rank, IsFifteenLessTheUnlockedLevelsUnclamped) {
   EXPECT_EQ(std::to_string(MultiplayerPage::PlayerRankNo), GetParam().rank);
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlocks, Rank, ::testing::Values(RankCase{1, "14"}, RankCase{15, "0"}, RankCase{16, "-1"}),
-                         [](const auto& info) { return "Unlocked" + std::to_string(info.param.unlocked); });
+// A damaged store's extremes stop at the end of the range instead of overflowing.
+INSTANTIATE_TEST_SUITE_P(Unlocks, Rank,
+                         ::testing::Values(RankCase{1, "14"}, RankCase{15, "0"}, RankCase{16, "-1"},
+                                           RankCase{INT_MIN, "2147483647"}, RankCase{-2147483632, "2147483647"},
+                                           RankCase{INT_MAX, "-2147483632"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Capitals by Unicode code point in every script; letters without case and stray bytes stay as they are.
+TEST_F(MenuWorld, NameShowsInCapitalsInEveryScript) {
+  struct NameCase {
+    const char* stored;
+    const char* shown;
+  };
+  const NameCase cases[] = {
+      {"Zo\u00eb", "ZO\u00cb"},                                           // Zoë
+      {"Jos\u00e9 \u00c5ngstr\u00f6m", "JOS\u00c9 \u00c5NGSTR\u00d6M"},  // José Ångström
+      {"\u03a3\u03bf\u03c6\u03af\u03b1", "\u03a3\u039f\u03a6\u038a\u0391"},  // Greek Σοφία
+      {"\u0416\u0430\u043d\u043d\u0430", "\u0416\u0410\u041d\u041d\u0410"},  // Cyrillic Жанна
+      {"\u738b\u82b3", "\u738b\u82b3"},                                // CJK, no case
+      {"ab\xff", "AB\xff"},                                             // not UTF-8: the byte is kept
+  };
+  Build();
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.shown);
+    PlayerPrefs::SetString("PlayerName", c.stored);
+    match->Open();
+    EXPECT_EQ(match->PlayerName->text, c.shown);
+  }
+}
 
 TEST_F(MenuWorld, OpeningShowsThePlayerAndTheStakeWithAnEmptyRival) {
   Build();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "SourceDir.h"
 
+#include <climits>
+
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -60,6 +62,10 @@ TEST_F(PlayerDataTest, DeductionNeedsEnoughCoins) {
       {5000, 5001, false, 5000},  // one short: nothing changes
       {5000, 0, true, 5000},
       {-10, 0, false, -10},  // a negative balance cannot pay even nothing
+      // A damaged store or a negative price: the difference stops at the top instead of wrapping.
+      {INT_MAX, -1, true, INT_MAX},
+      {0, INT_MIN, true, INT_MAX},
+      {INT_MIN, INT_MIN, true, 0},
   };
   for (const Case& c : cases) {
     PlayerData::SET_COINS(c.balance);
@@ -75,6 +81,22 @@ TEST_F(PlayerDataTest, AddingHasNoBoundOrSignCheck) {
   EXPECT_EQ(PlayerData::GET_COINS(), -5000);
   PlayerData::SET_COINS(2000000000);
   EXPECT_EQ(PlayerData::GET_COINS(), 2000000000);
+}
+
+// A balance near the ends of the range (an edited store) stops there rather than overflowing.
+TEST_F(PlayerDataTest, AddingStopsAtTheEndsOfTheRange) {
+  struct Case {
+    int balance, add, after;
+  };
+  const Case cases[] = {
+      {INT_MAX - 5, 20000, INT_MAX}, {INT_MAX, 1, INT_MAX},   {INT_MIN, -1, INT_MIN},
+      {INT_MIN + 3, -20000, INT_MIN}, {INT_MIN, INT_MAX, -1}, {INT_MAX - 20000, 20000, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    PlayerData::SET_COINS(c.balance);
+    PlayerData::ADDCOINS(c.add);
+    EXPECT_EQ(PlayerData::GET_COINS(), c.after) << c.balance << " + " << c.add;
+  }
 }
 
 TEST_F(PlayerDataTest, ScriptsCallTheCoinOperationsAndSetTheSoundFlag) {
