@@ -9,21 +9,38 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_race as race  # noqa: E402
 from gen_race import obj, comp, mesh, ref, r, along, heading_at, road_points, write, LANE, ROAD_WIDTH  # noqa: E402
 
-PROBE_Y = 0.8
+# The centre probe looks level from the middle of the hull's height, so its rays meet the cars ahead
+# and the signals' boxes, and a slight pitch of the body does not take them into the road.
+PROBE_Y = 0.75
 PROBE_Z = 2.4
+# The body's centre of mass sits at the wheel hubs: the tyres then neither pitch nor roll the body,
+# and the probes stay level while the car speeds up and turns.
+HUB_Y = 0.54
+# Wheel mounts: high enough that a car resting on its hull (wheels off, before it starts) is lifted
+# by the springs, not dug out of the road, when the wheels come on; the springs rest fully out.
+WHEEL_Y = 0.8
+# Height of the probe above the road when the car stands on its springs (signal boxes are centred on it).
+PROBE_WORLD_Y = 0.96
 CYCLE_RED = 5.0     # seconds a signal shows red
 CYCLE_GREEN = 9.0   # and green; cars never wait longer than the red phase
+# The speed law holds a car near 30 units/s against a drag of a tenth of its speed, which takes about
+# 90 units/s^2 of push at 30: a light car on grippy tyres with the throttle of a reset car.
+CAR_MASS = 600
+THROTTLE = 30
+GRIP = 20
+STEER = 20
 COLORS = [(0.85, 0.2, 0.15), (0.15, 0.45, 0.85), (0.95, 0.75, 0.1), (0.2, 0.65, 0.3), (0.9, 0.9, 0.9),
           (0.5, 0.2, 0.6)]
 
 
-def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2, 0.2), siren=False, speed=10,
+def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2, 0.2), siren=False, speed=THROTTLE,
                 parent=None):
     path = f"{parent}/{name}" if parent else name
     ws = []
     for w, x, z in (("FL", -0.8, 1.3), ("FR", 0.8, 1.3), ("RL", -0.8, -1.3), ("RR", 0.8, -1.3)):
-        ws.append(obj(w, (x, 0.5, z), layer=14, comps=[comp(
-            "WheelCollider", radius=0.75, suspensionDistance=0.3, spring=40000, damper=4500)], children=[
+        ws.append(obj(w, (x, WHEEL_Y, z), layer=14, comps=[comp(
+            "WheelCollider", radius=0.75, suspensionDistance=0.3, spring=40000, damper=3000,
+            targetPosition=0, forwardStiffness=GRIP, sidewaysStiffness=GRIP)], children=[
             mesh("Mesh", (0, 0, 0), (1.5, 0.3, 1.5), (0.1, 0.1, 0.1), rot=(0, 0, 90), prim="Cylinder")]))
     lights = []
     for b, x in (("BrakeL", -0.6), ("BrakeR", 0.6)):
@@ -37,7 +54,7 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
         Raycastobj=ref(f"{path}/Ray"), RaycastobjLeft=ref(f"{path}/RayL"), RaycastobjRight=ref(f"{path}/RayR"),
         Brakelights=[ref(f"{path}/BrakeL", "Light"), ref(f"{path}/BrakeR", "Light")],
         Thisaudio=ref(f"{path}/EngineSound", "AudioSource"), Vehiclesound="engine",
-        vehicleCenterOfMass=-0.3, steeringSharpness=12, Speedofvehicle=speed, Istwoway=two_way,
+        vehicleCenterOfMass=HUB_Y, steeringSharpness=STEER, Speedofvehicle=speed, Istwoway=two_way,
         currentWaypoint=start)
     if container:
         fields["waypointContainer"] = ref(container)
@@ -48,8 +65,9 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
         fields["Sirensoundclip"] = "siren"
         extra.append(mesh("Beacon", (0, 1.45, -0.2), (0.9, 0.15, 0.3), (0.1, 0.3, 1.0)))
     return obj(name, pos, (0, yaw, 0), tag="AI", layer=13, comps=[
-        comp("Rigidbody", mass=1100, drag=0.05, angularDrag=0.5, interpolation=1),
-        comp("BoxCollider", size=[1.8, 1.0, 4.2], center=[0, 0.55, 0]),
+        comp("Rigidbody", mass=CAR_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
+        # Body and cabin: a car behind finds this one at its probe's height.
+        comp("BoxCollider", size=[1.8, 1.35, 4.2], center=[0, 0.72, 0]),
         comp("TrafficCar", **fields),
     ], children=[
         mesh("Body", (0, 0.55, 0), (1.8, 0.7, 4.2), color),
@@ -69,11 +87,12 @@ def lamp_keys(shown_first, t1, hidden_y=-40.0):
 
 
 def signal_post(name, red_first=True):
-    """A post at the right of a lane; its Red and Green boxes reach across the lane at probe height
-    and face back along it (the post is placed with the yaw of the cars it stops, plus 180)."""
+    """A post at the outer edge of a lane; its Red and Green boxes reach in across the lane around the
+    probes' height and face back along it (the post is placed with the yaw of the cars it stops, plus
+    180). The boxes are taller than a car, so a probe that dips or lifts a little still meets them."""
     def lamp(tag, color, y, shown_first):
         return obj("Red" if tag == "Redsignal" else "Green", tag=tag,
-                   comps=[comp("BoxCollider", isTrigger=True, size=[4.4, 1.2, 0.4], center=[2.6, PROBE_Y, 0]),
+                   comps=[comp("BoxCollider", isTrigger=True, size=[4.4, 2.4, 0.4], center=[-2.6, PROBE_WORLD_Y, 0]),
                           comp("Animation", keys=lamp_keys(shown_first, CYCLE_RED if red_first else CYCLE_GREEN),
                                wrapMode=1, playAutomatically=True)],
                    children=[mesh("Lamp", (0, y, 0.25), (0.45, 0.45, 0.1), color, prim="Sphere")])
@@ -102,11 +121,15 @@ def prefab_at(path, name, pos, yaw):
         "position": [r(x) for x in pos], "rotation": [0, r(yaw), 0], "scale": [1, 1, 1]}}}
 
 
-def loop_points(pts, a, b, step=2, lane=LANE):
-    """A lap over road points a..b: out in the right lane, round, back in the left lane, round."""
-    out = [along(pts, i, lane) for i in range(a, b + 1, step)]
-    back = [along(pts, i, -lane) for i in range(b, a - 1, -step)]
-    # Wide turns: a car turns no tighter than about 12 units, so the turn points lie beyond the lap.
+def loop_points(pts, a, b, step=2, lane=LANE, keep_left=True):
+    """A lap over road points a..b. Keeping left: out in the left lane, the way the rival races, round,
+    back in the right lane towards the start, round; nothing on the lap meets the rival head-on.
+    Otherwise the mirror image, for stretches whose right shoulder has barriers close by."""
+    side = -1 if keep_left else 1
+    out = [along(pts, i, side * lane) for i in range(a, b + 1, step)]
+    back = [along(pts, i, -side * lane) for i in range(b, a - 1, -step)]
+    # Wide turns: the turn points lie beyond the lap, on the left, so the arcs stay off the bus's
+    # shoulder, where the barriers stand.
     tip = along(pts, min(b + 1, len(pts) - 1), -4)
     tail = along(pts, max(a - 1, 0), 4)
     return out + [tip] + back + [tail]
@@ -124,7 +147,16 @@ def level_traffic(n):
     ti = max(2, int(last * 0.3))  # the level's scripted-car trigger halts anything that enters it
     # Laps keep clear of what would halt or misdirect them: the scripted-car trigger, the finish and
     # the level's roadside obstacles (a car cuts bends and swings wide at its turns).
-    obstacles = [int(last * (o + 1) / (n - 1)) for o in range(max(0, n - 2))]
+    # Where the barriers stand: gen_race moves each one on to the next straight.
+    def straight(i):
+        return abs(heading_at(pts, min(i + 3, last)) - heading_at(pts, max(i - 3, 0))) < 0.5
+
+    obstacles = []
+    for o in range(max(0, n - 2)):
+        i = int(last * (o + 1) / (n - 1))
+        while i < last - 3 and not straight(i):
+            i += 1
+        obstacles.append(i)
 
     def free_runs(margin):
         blocked = set(range(0, 3)) | set(range(ti - 3, ti + 4)) | set(range(last - 5, last + 1))
@@ -167,7 +199,10 @@ def level_traffic(n):
     color = 0
     for k, (a, b) in enumerate(spans[:3]):
         two_way = k % 2 == 1
-        lap = loop_points(pts, a, b, lane=lane)
+        # Where barriers stand close to every stretch, a lap coming back on the right runs into them
+        # out of its turn: those laps keep right.
+        keep_left = True
+        lap = loop_points(pts, a, b, lane=lane, keep_left=keep_left)
         # Driving order as listed; the container holds it reversed for a two-way car. The last entry
         # is never a target, so it repeats the first.
         drive = lap + [lap[0]]
@@ -184,14 +219,17 @@ def level_traffic(n):
             cars.append(traffic_car(f"Car{len(cars) + 1}", (p[0], 0.3, p[2]), yaw_to(p, q), f"{name}/{cname}",
                                     j + 1, two_way, COLORS[color % len(COLORS)], siren=(c == 0 and k == 0), parent=name))
             color += 1
-        # One signal per lap, in the middle of its outward leg (the leg driven first).
-        # Both laps drive on the right; the two-way one only lists its entries backwards.
+        # One signal per lap, in the middle of its return leg: cars queued at a red stand in the right
+        # lane, off the rival's line. Both laps keep left; the two-way one only lists its entries
+        # backwards.
         mid = (a + b) // 2
         h = heading_at(pts, mid)
-        sp = along(pts, mid, lane + 2.5, 0)
-        # The post stands at the lane's right edge, seen from the cars it stops; its boxes reach left.
+        # Keeping right, the signal stands on the outward leg, on a post between the lanes.
+        sp = along(pts, mid, lane + 2.5 if keep_left else lane - 2.5, 0)
+        # The post stands at the lane's outer edge, on the left of the cars it stops; its boxes reach
+        # in across their lane.
         children.append(prefab_at("prefabs/traffic/waypoint/SignalPost" + ("B" if k % 2 else "A"),
-                                  f"Signal{k + 1}", sp, h + 180))
+                                  f"Signal{k + 1}", sp, h if keep_left else h + 180))
     # Spurs that end by design: one car pulls off onto the verge into a halt volume, one into a barrier.
     # They sit where no lap runs: beside the scripted-car trigger and near the finish.
     for s, (kind, i, side) in enumerate((("trigger", ti, 1), ("obstacle", last - 2, -1))):
