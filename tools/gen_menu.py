@@ -369,7 +369,8 @@ pages = ui("Pages", rect(**FULL), [
         "_selectmultilevel": ref(BET, "BetModePage")}}],
     [menu_page, profile_page, levels_page, bus_page, bet_page, match_page, settings_page, social_panel])
 
-loading = ui("Loading", rect(**FULL), [image(PAGE_BG, "ui_gradient", True), {"type": "LoadingPage"}], [
+# A plain object that the bus page and the race match page show while the race scene loads.
+loading = ui("Loading", rect(**FULL), [image(PAGE_BG, "ui_gradient", True)], [
     ui("Label", rect((0, 0), (600, 80)), [text("Loading...", 44, WHITE, bold=True)])], active=False)
 
 # The menu ad last, so that it is drawn over every page.
