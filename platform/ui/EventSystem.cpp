@@ -123,13 +123,8 @@ void EventSystem::Release(Vector2 at) {
 void EventSystem::Update() {
   if (current() != this) return;
   Vector2 at = Input::mousePosition();
-  bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
-  if (!pressed && !released && Input::touchCount() > 0) {
-    Touch t = Input::GetTouch(0);
-    at = t.position;
-    pressed = t.phase == TouchPhase::Began;
-    released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-  }
+  // The first finger drives the pointer (Input), so one path serves the mouse and the touch screen.
+  const bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
   if (pressed) Press(at);
   if (down_ && !released)
     if (auto* s = dynamic_cast<Slider*>(pressed_.get())) Drag(s, at);

@@ -14,7 +14,7 @@ class Graphic;
 class InputField;
 class Slider;
 
-// Turns the pointer (mouse button 0 or the first touch) into UI events: a press goes to the topmost
+// Turns the pointer (mouse button 0, or the first finger that drives it) into UI events: a press goes to the topmost
 // graphic that takes rays at that point; a release over the same button clicks it. A pressed slider
 // follows the pointer while held; a pressed input field takes the typed text until a press elsewhere
 // or Return ends the edit.
