@@ -406,14 +406,15 @@ struct Renderer::Impl {
 
   // A text texture, kept while it is drawn; textures unused for a while are freed. UI texts are drawn
   // pixel for pixel and need no mipmaps; 3D texts shrink with distance and do.
+  // boxHeight > 0: the label's box, past which no line is rasterised.
   const GpuText* TextTexture(const std::string& text, int px, bool bold, int wrap, TextRaster::Align align,
-                             bool mipmaps = false) {
-    std::string key = std::to_string(px) + (bold ? "b" : "r") + (mipmaps ? "m" : "") + std::to_string(wrap) + "/" +
-                      std::to_string(static_cast<int>(align)) + "/" + text;
+                             bool mipmaps = false, int boxHeight = 0) {
+    std::string key = std::to_string(px) + (bold ? "b" : "r") + (mipmaps ? "m" : "") + std::to_string(wrap) + "x" +
+                      std::to_string(boxHeight) + "/" + std::to_string(static_cast<int>(align)) + "/" + text;
     auto it = texts.find(key);
     if (it == texts.end()) {
       TextBitmap bmp;
-      if (!TextRaster::Render(text, px, bold, wrap, align, bmp)) return nullptr;
+      if (!TextRaster::Render(text, px, bold, wrap, align, bmp, boxHeight)) return nullptr;
       GpuText t;
       glGenTextures(1, &t.tex);
       glBindTexture(GL_TEXTURE_2D, t.tex);
@@ -802,20 +803,23 @@ struct Renderer::Impl {
       auto it = fitted.find(key);
       if (it == fitted.end()) {
         int fit = px, w = 0, h = 0;
-        while (fit > 6 && TextRaster::Measure(s, fit, bold, wrap, w, h) && (w > wrap || h > boxH)) --fit;
+        while (fit > 6 && TextRaster::Measure(s, fit, bold, wrap, w, h, boxH) && (w > wrap || h > boxH)) --fit;
         if (fitted.size() > 512) fitted.clear();
         it = fitted.emplace(key, fit).first;
       }
       px = it->second;
     }
-    const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align));
+    const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align), false, std::max(1, static_cast<int>(mx.y - mn.y)));
     if (!t) return;
     int a = static_cast<int>(align);
     float x = (a % 3 == 0) ? mn.x : (a % 3 == 1) ? (mn.x + mx.x - t->w) / 2 : mx.x - t->w;
     float y = (a / 3 == 0) ? mx.y - t->h : (a / 3 == 1) ? (mn.y + mx.y - t->h) / 2 : mn.y;
     x = std::round(x), y = std::round(y);
+    // A line wider than the label is cut at its sides, in the label's own box so turned ones are too.
+    float x0 = x, x1 = x + t->w, u0 = 0.f, u1 = 1.f;
+    if (!UiFrame::ClipSpan(x0, x1, u0, u1, mn.x, mx.x)) return;
     std::vector<UiVertex> v;
-    PushQuad(v, x, y, x + t->w, y + t->h, 0, 0, 1, 1);
+    PushQuad(v, x0, y, x1, y + t->h, u0, 0, u1, 1);
     Tris(v, t->tex, c, frame);
   }
 
@@ -967,6 +971,9 @@ bool Renderer::Init(std::string& err) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   r.samples = software ? 0 : std::clamp(maxSamples, 0, 4);
+  GLint maxTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  TextRaster::SetDriverMaxTextureSize(maxTexture);
   glGenSamplers(3, r.uiSamplers);
   for (int i = 0; i < 3; ++i) {
     const GLint filter = i == 2 ? GL_NEAREST : GL_LINEAR, wrap = i == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
