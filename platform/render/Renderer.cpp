@@ -41,6 +41,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace eng {
@@ -679,19 +680,28 @@ struct Renderer::Impl {
 
   // UI triangles are gathered for the whole pass and sent in one upload: re-filling a buffer between
   // draws makes a software GL wait for the previous draw each time.
+  // A scissor box in drawing pixels; off draws unclipped.
+  struct UiClip {
+    bool on = false;
+    GLint x = 0, y = 0;
+    GLsizei w = 0, h = 0;
+    bool operator==(const UiClip&) const = default;
+  };
   struct UiBatch {
     GLint first;
     GLsizei count;
     GLuint tex;
     Color color;
+    UiClip clip;
   };
+  UiClip uiClip;  // the clip of what is being gathered
   std::vector<UiVertex> uiVerts;
   std::vector<UiBatch> uiBatches;
 
   void Tris(const std::vector<UiVertex>& v, GLuint tex, const Color& c, const UiFrame* frame = nullptr) {
     if (v.empty() || c.a <= 0.f) return;
     const size_t from = uiVerts.size();
-    uiBatches.push_back({static_cast<GLint>(from), static_cast<GLsizei>(v.size()), tex, c});
+    uiBatches.push_back({static_cast<GLint>(from), static_cast<GLsizei>(v.size()), tex, c, uiClip});
     uiVerts.insert(uiVerts.end(), v.begin(), v.end());
     if (frame)
       for (size_t i = from; i < uiVerts.size(); ++i) {
@@ -708,8 +718,18 @@ struct Renderer::Impl {
       const GLint colorAt = U(ui, "uColor");
       const GLuint white = Texture("white");
       bool blending = true;
+      UiClip clip;
       for (size_t i = fromBatch; i < uiBatches.size(); ++i) {
         const UiBatch& b = uiBatches[i];
+        if (!(b.clip == clip)) {
+          clip = b.clip;
+          if (clip.on) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(clip.x, clip.y, clip.w, clip.h);
+          } else {
+            glDisable(GL_SCISSOR_TEST);
+          }
+        }
         // A plain page over the whole screen is a clear, far cheaper than drawing it.
         if (i == fromBatch && uiCovers && b.tex == white) {
           glClearColor(b.color.r, b.color.g, b.color.b, 1.f);
@@ -730,6 +750,7 @@ struct Renderer::Impl {
       }
       glBindSampler(0, 0);
       glEnable(GL_BLEND);
+      glDisable(GL_SCISSOR_TEST);
     }
     uiVerts.clear();
     uiBatches.clear();
@@ -829,7 +850,7 @@ struct Renderer::Impl {
   bool uiCovers = false;
 
   bool Hides(GLuint tex, const Color& c, Vector2 mn, Vector2 mx) const {
-    return c.a >= 0.999f && opaqueTextures.count(tex) && mn.x <= 0.f && mn.y <= 0.f && mx.x >= width &&
+    return !uiClip.on && c.a >= 0.999f && opaqueTextures.count(tex) && mn.x <= 0.f && mn.y <= 0.f && mx.x >= width &&
            mx.y >= height;
   }
 
@@ -848,6 +869,15 @@ struct Renderer::Impl {
       if (!Canvas::ScreenCorners(gr->rectTransform(), q)) continue;
       Vector2 mn = glm::min(glm::min(q[0], q[1]), glm::min(q[2], q[3]));
       Vector2 mx = glm::max(glm::max(q[0], q[1]), glm::max(q[2], q[3]));
+      // Inside a scroll view only what its viewport shows is drawn.
+      Vector2 clipLo, clipHi;
+      uiClip = {};
+      if (ScrollRect::ClipAt(gr->transform(), clipLo, clipHi)) {
+        if (clipHi.x <= mn.x || clipLo.x >= mx.x || clipHi.y <= mn.y || clipLo.y >= mx.y) continue;
+        const Vector2 lo = glm::floor(clipLo), hi = glm::ceil(clipHi);
+        uiClip = {true, static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
+                  static_cast<GLsizei>(hi.y - lo.y)};
+      }
       // A turned rectangle is laid out in its own upright box, then carried onto its corners.
       UiFrame frame;
       Vector2 box;
@@ -899,6 +929,7 @@ struct Renderer::Impl {
         Tris(v, tex, c, turned);
       }
     }
+    uiClip = {};
   }
 
   void Cover() {
