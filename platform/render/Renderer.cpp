@@ -39,7 +39,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -813,9 +815,18 @@ struct Renderer::Impl {
     return i == 0 ? TextRaster::Align::Left : i == 1 ? TextRaster::Align::Center : TextRaster::Align::Right;
   }
 
-  void DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
-                const Color& c, const UiFrame* frame = nullptr) {
-    if (s.empty() || px <= 0) return;
+  // Where a block of w x h pixels goes in the box [mn, mx] for an alignment (bottom-left corner).
+  static Vector2 Place(Text::Alignment align, Vector2 mn, Vector2 mx, float w, float h) {
+    const int a = static_cast<int>(align);
+    const float x = (a % 3 == 0) ? mn.x : (a % 3 == 1) ? (mn.x + mx.x - w) / 2 : mx.x - w;
+    const float y = (a / 3 == 0) ? mx.y - h : (a / 3 == 1) ? (mn.y + mx.y - h) / 2 : mn.y;
+    return {std::round(x), std::round(y)};
+  }
+
+  // Returns the pixel size the text was drawn at (bestFit may shrink it), 0 when nothing was drawn.
+  int DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
+               const Color& c, const UiFrame* frame = nullptr) {
+    if (s.empty() || px <= 0) return 0;
     int wrap = std::max(1, static_cast<int>(mx.x - mn.x));
     if (bestFit) {
       // Fitting measures by rendering, so the fitted size is remembered for the label's box.
@@ -831,17 +842,55 @@ struct Renderer::Impl {
       px = it->second;
     }
     const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align), false, std::max(1, static_cast<int>(mx.y - mn.y)));
-    if (!t) return;
-    int a = static_cast<int>(align);
-    float x = (a % 3 == 0) ? mn.x : (a % 3 == 1) ? (mn.x + mx.x - t->w) / 2 : mx.x - t->w;
-    float y = (a / 3 == 0) ? mx.y - t->h : (a / 3 == 1) ? (mn.y + mx.y - t->h) / 2 : mn.y;
-    x = std::round(x), y = std::round(y);
+    if (!t) return 0;
+    const Vector2 at = Place(align, mn, mx, static_cast<float>(t->w), static_cast<float>(t->h));
     // A line wider than the label is cut at its sides, in the label's own box so turned ones are too.
-    float x0 = x, x1 = x + t->w, u0 = 0.f, u1 = 1.f;
-    if (!UiFrame::ClipSpan(x0, x1, u0, u1, mn.x, mx.x)) return;
+    float x0 = at.x, x1 = at.x + t->w, u0 = 0.f, u1 = 1.f;
+    if (!UiFrame::ClipSpan(x0, x1, u0, u1, mn.x, mx.x)) return px;
     std::vector<UiVertex> v;
-    PushQuad(v, x0, y, x1, y + t->h, u0, 0, u1, 1);
+    PushQuad(v, x0, at.y, x1, at.y + t->h, u0, 0, u1, 1);
     Tris(v, t->tex, c, frame);
+    return px;
+  }
+
+  // The focused field's selection and blinking caret over its first line of text, cut to the box.
+  void DrawFieldMarks(const InputField& field, const Text& label, int px, float scale, Vector2 mn, Vector2 mx,
+                      const Color& c, const UiFrame* frame) {
+    const bool bold = label.fontStyle == Text::FontStyle::Bold;
+    const std::string& s = label.text;
+    int w = 0, h = 0, lineH = 0, unused = 0;
+    if (!TextRaster::Measure("", px, bold, 0, unused, lineH)) return;
+    if (!s.empty() && !TextRaster::Measure(s, px, bold, std::max(1, static_cast<int>(mx.x - mn.x)), w, h,
+                                           std::max(1, static_cast<int>(mx.y - mn.y))))
+      return;
+    const Vector2 at = Place(label.alignment, mn, mx, static_cast<float>(w), static_cast<float>(std::max(h, lineH)));
+    const float top = at.y + static_cast<float>(std::max(h, lineH)), bottom = top - static_cast<float>(lineH);
+    // x of the caret before character i of the line.
+    auto xAt = [&](int i) {
+      size_t b = 0;
+      for (int n = 0; b < s.size(); ++b)
+        if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80 && n++ == i) break;
+      int pw = 0, ph = 0;
+      if (b > 0) TextRaster::Measure(s.substr(0, b), px, bold, 0, pw, ph);
+      return at.x + static_cast<float>(pw);
+    };
+    auto mark = [&](float x0, float x1, const Color& color) {
+      float u0 = 0.f, u1 = 1.f;
+      if (!UiFrame::ClipSpan(x0, x1, u0, u1, mn.x, mx.x)) return;
+      std::vector<UiVertex> v;
+      PushQuad(v, x0, bottom, x1, top, 0, 0, 1, 1);
+      Tris(v, Texture("white"), color, frame);
+    };
+    if (field.selectionAnchor() != field.caretPosition()) {
+      Color sel = field.selectionColor;
+      sel.a *= c.a;
+      mark(xAt(std::min(field.selectionAnchor(), field.caretPosition())),
+           xAt(std::max(field.selectionAnchor(), field.caretPosition())), sel);
+    }
+    if (field.caretVisible()) {
+      const float cx = xAt(field.caretPosition());
+      mark(cx, cx + std::max(1.f, std::round(field.caretWidth * scale)), c);
+    }
   }
 
   // The first UI batch worth drawing: the last graphic that hides the whole screen, or 0. What lies
@@ -864,6 +913,8 @@ struct Renderer::Impl {
     std::unordered_map<const Graphic*, bool> dimmed;
     for (Button* b : FindObjectsOfType<Button>())
       if (b->targetGraphic && !b->IsInteractable()) dimmed[b->targetGraphic.get()] = true;
+    const EventSystem* events = EventSystem::current();
+    const InputField* focusedField = events ? events->focusedField() : nullptr;
     for (Graphic* gr : graphics) {
       Vector2 q[4];
       if (!Canvas::ScreenCorners(gr->rectTransform(), q)) continue;
@@ -895,8 +946,10 @@ struct Renderer::Impl {
       float scale = canvas ? canvas->scaleFactor() : 1.f;
       if (auto* text = dynamic_cast<Text*>(gr)) {
         int px = static_cast<int>(std::lround(text->fontSize * scale));
-        DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment, text->bestFit, mn, mx, c,
-                 turned);
+        const int drawnPx = DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment,
+                                     text->bestFit, mn, mx, c, turned);
+        if (focusedField && focusedField->textComponent.get() == text)
+          DrawFieldMarks(*focusedField, *text, drawnPx > 0 ? drawnPx : px, scale, mn, mx, c, turned);
       } else if (auto* img = dynamic_cast<Image*>(gr)) {
         if (img->preserveAspect) {
           Vector2 size = mx - mn, centre = (mn + mx) * 0.5f;

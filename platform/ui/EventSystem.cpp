@@ -122,6 +122,7 @@ void EventSystem::Press(Vector2 at) {
     Unfocus();
     focused_ = field;
   }
+  if (field) field->OnFocus();
 }
 
 void EventSystem::Release(Vector2 at) {
