@@ -166,7 +166,9 @@ bool Window::Pump(bool feedInput) {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        if (!feedInput) break;
+        // A finger that lifts while input goes elsewhere (an ad) still lifts, or it would hold the
+        // pointer down for good.
+        if (!feedInput && e.type != SDL_FINGERUP) break;
         const Vector2 p(e.tfinger.x * drawW_, (1.f - e.tfinger.y) * drawH_);
         if (e.type == SDL_FINGERDOWN) Input::FingerDown(e.tfinger.fingerId, p);
         else if (e.type == SDL_FINGERMOTION) Input::FingerMove(e.tfinger.fingerId, p);
