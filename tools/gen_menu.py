@@ -176,12 +176,19 @@ profile_page = ui("Profile", rect(**FULL), [
 ])
 
 # ---------------------------------------------------------------- level grid
-# Five entries to a screen of the strip; the strip scrolls by whole screens (see the page's offsets).
+# Five entries to a screen of the strip; the page's offsets move the strip by whole screens, and a
+# scroll view over the strip's place lets the player drag or wheel it to any level. The strip's pivot
+# (its local position) is at the middle of its first screen, where the entries are measured from.
+GRID_VIEW = 1280
+GRID_PAGE = 1212
+GRID_PAGES = 3
+GRID_WIDTH = GRID_VIEW + (GRID_PAGES - 1) * GRID_PAGE
+GRID_PIVOT = (GRID_VIEW / 2) / GRID_WIDTH
 levels = []
 for n in range(1, 16):
     page, col = divmod(n - 1, 5)
-    x = page * 1212 + (col - 2) * 220
-    levels.append(ui("Level%d" % n, rect((x, 0), (190, 230)), [
+    x = page * GRID_PAGE + (col - 2) * 220
+    levels.append(ui("Level%d" % n, rect((x, 0), (190, 230), amin=(GRID_PIVOT, 0.5)), [
         image(PANEL, "ui_panel", True, type=1),
         {"type": "Button", "fields": {"onClick": [call(LEVELS, "LevelSelectPage", "SelectLevel", n)]}}], [
         ui("Text", rect((0, 70), (180, 50)), [text("LEVEL  %d" % n, 30, WHITE, bold=True)]),
@@ -196,7 +203,12 @@ levels_page = ui("LevelSelect", rect(**FULL), [
     background(),
     title("SELECT LEVEL"),
     coins(LEVELS),
-    ui("Levels", rect((0, -10), (1280, 260)), [], levels),
+    # Drawn under the strip: catches drags between the entries and clips the strip to its place.
+    ui("LevelsView", rect((0, -10), (GRID_VIEW, 260)), [
+        image([0, 0, 0, 0], None, True),
+        {"type": "ScrollRect", "fields": {"content": ref(LEVELS + "/Levels"),
+                                          "horizontal": True, "vertical": False}}]),
+    ui("Levels", rect((0, -10), (GRID_WIDTH, 260), pivot=(GRID_PIVOT, 0.5)), [], levels),
     button("BackBtn", rect((110, 60), (180, 76), amin=(0, 0)), "BACK", RED,
            [call(LEVELS, "LevelSelectPage", "OpenMenuPage")], 32),
 ])
@@ -369,7 +381,8 @@ pages = ui("Pages", rect(**FULL), [
         "_selectmultilevel": ref(BET, "BetModePage")}}],
     [menu_page, profile_page, levels_page, bus_page, bet_page, match_page, settings_page, social_panel])
 
-loading = ui("Loading", rect(**FULL), [image(PAGE_BG, "ui_gradient", True), {"type": "LoadingPage"}], [
+# A plain object that the bus page and the race match page show while the race scene loads.
+loading = ui("Loading", rect(**FULL), [image(PAGE_BG, "ui_gradient", True)], [
     ui("Label", rect((0, 0), (600, 80)), [text("Loading...", 44, WHITE, bold=True)])], active=False)
 
 # The menu ad last, so that it is drawn over every page.

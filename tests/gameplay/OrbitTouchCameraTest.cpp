@@ -30,9 +30,8 @@ class OrbitTouchCameraTest : public eng::test::TestWorld {
     t.phase = phase;
     return t;
   }
-  // One frame with these touches; the primary pointer follows the first.
+  // One frame with these touches; the input layer makes the primary pointer follow the first.
   void TouchFrame(std::vector<eng::Touch> touches) {
-    if (!touches.empty()) eng::Input::SetPointer(touches[0].position, true);
     eng::Input::SetTouches(std::move(touches));
     Frames(1);
   }
