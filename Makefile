@@ -44,7 +44,7 @@ test-asan: deps
 # The tests that use threads (the emulated device's UI thread, the ad network client's thread) under
 # ThreadSanitizer; only their test binaries are built.
 TSAN ?= build-tsan
-TSAN_TESTS ?= AndroidHost|AdWorld|RewardedClient|AdEventThreads|GameActivity
+TSAN_TESTS ?= AndroidHost|AdWorld|RewardedClient|AdEventThreads|GameActivity|TavroSdk
 test-tsan: deps
 	@cmake -S . -B $(TSAN) -G Ninja -DBUSRACE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
