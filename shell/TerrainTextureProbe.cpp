@@ -4,6 +4,8 @@
 #include <span>
 
 #include "platform/core/Transform.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/Terrain.h"
 
@@ -47,19 +49,40 @@ int TerrainTextureProbe::GetMainTexture(const eng::Vector3& worldPos) { return M
 
 namespace {
 
-// Wheels lose grip off the road layer of a terrain; elsewhere (no terrain) the tyre keeps its own
-// settings. Layer 0 is the road, 1 grass, 2 dirt, 3 sand; later layers count as rough ground. Off the
-// road a bus's drive is held by the grip, so it pulls away and climbs to speed slower there.
-float TerrainGrip(const eng::WheelCollider&, const eng::WheelHit& hit) {
-  const std::span<const float> mix = MixAt(hit.point);
-  if (mix.empty()) return 1.f;
-  static constexpr float kGrip[] = {1.f, 0.3f, 0.4f, 0.25f};
+// What a wheel feels of the terrain's main layer under it: grip and the rolling resistance of soft
+// ground, by layer: 0 road, 1 grass, 2 dirt, 3 sand; later layers count as grass. Off a terrain the
+// tyre keeps its own settings. Soft ground holds a bus back, so leaving the road slows it.
+struct Surface {
+  float grip, resistance;
+};
+constexpr Surface kSurfaces[] = {{1.f, 0.f}, {0.8f, 0.12f}, {0.85f, 0.06f}, {0.65f, 0.2f}};
+
+// Traffic is tuned on the road and swings out over the grass where its loops turn back; it keeps
+// the road's feel everywhere, so only the racers feel the ground.
+constexpr int kTrafficLayer = 13;
+
+const Surface* SurfaceUnder(const eng::WheelCollider& wheel, const eng::Vector3& p) {
+  const eng::Rigidbody* body = wheel.attachedRigidbody();
+  if (body && body->gameObject()->layer == kTrafficLayer) return nullptr;
+  const std::span<const float> mix = MixAt(p);
+  if (mix.empty()) return nullptr;
   const int main = MainLayer(mix);
-  return main >= 0 && main < 4 ? kGrip[main] : 0.3f;
+  return &kSurfaces[main >= 0 && main < 4 ? main : 1];
+}
+
+float TerrainGrip(const eng::WheelCollider& wheel, const eng::WheelHit& hit) {
+  const Surface* s = SurfaceUnder(wheel, hit.point);
+  return s ? s->grip : 1.f;
+}
+
+float TerrainResistance(const eng::WheelCollider& wheel, const eng::WheelHit& hit) {
+  const Surface* s = SurfaceUnder(wheel, hit.point);
+  return s ? s->resistance : 0.f;
 }
 
 [[maybe_unused]] const bool kGripInstalled = [] {
   eng::WheelCollider::groundFriction = TerrainGrip;
+  eng::WheelCollider::groundResistance = TerrainResistance;
   return true;
 }();
 

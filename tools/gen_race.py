@@ -233,6 +233,42 @@ def water_mesh():
     return m
 
 
+# A house's corner lies 5.7 m from its centre; cars swing wide at their turns.
+HOUSE_CLEARANCE = 13.0
+# A car turning back at the end of its loop runs on well past the point.
+TURN_CLEARANCE = 65.0
+
+
+def traffic_routes(n):
+    """Segments (ax, az, bx, bz) of the level's waypoint traffic, loops closed, from its prefab; a
+    point where a loop turns back counts as a segment of length zero with the turn's clearance."""
+    path = os.path.join(ROOT, "assets", "prefabs", "levels", "traffic", f"Level{n}_Traffic.json")
+    if not os.path.exists(path):
+        return []
+    segs = []
+    for o in json.load(open(path))["objects"][0].get("children", []):
+        wps = [ch["transform"]["position"] for ch in o.get("children", []) if ch.get("tag") == "Waypoint"]
+        loop = not o.get("name", "").startswith("Spur")
+        if o.get("name", "").startswith("Car") and "transform" in o:
+            q = o["transform"]["position"]
+            segs.append((q[0], q[2], q[0], q[2], TURN_CLEARANCE / 2))
+        if len(wps) < 2:
+            continue
+        ring = wps + ([wps[0]] if loop else [])
+        segs += [(a[0], a[2], b[0], b[2]) for a, b in zip(ring, ring[1:])]
+        if loop:
+            # The loop's two ends: its first point and the one farthest from it.
+            far = max(wps, key=lambda q: math.hypot(q[0] - wps[0][0], q[2] - wps[0][2]))
+            for q in (wps[0], far):
+                segs.append((q[0], q[2], q[0], q[2], TURN_CLEARANCE))
+            for i, q in enumerate(wps):
+                a, b = wps[i - 1], wps[(i + 1) % len(wps)]
+                ux, uz, vx, vz = q[0] - a[0], q[2] - a[2], b[0] - q[0], b[2] - q[2]
+                if ux * vx + uz * vz < 0:
+                    segs.append((q[0], q[2], q[0], q[2], TURN_CLEARANCE))
+    return segs
+
+
 def seg_dist(px, pz, ax, az, bx, bz):
     dx, dz = bx - ax, bz - az
     ll = dx * dx + dz * dz
@@ -436,11 +472,18 @@ def level(n):
         children.append(obj(f"EndTrafficEvent_{e + 1}", along(pts, i, 0, 2), (0, heading_at(pts, i), 0), comps=[
             comp("BoxCollider", isTrigger=True, size=[ROAD_WIDTH, 4, 2]),
             comp("EventVolume", requiredTag="Player", receiver="LevelManager", message="GenarateEndTraffic")]))
-    # Scenery: houses along both sides.
+    # Scenery: houses along both sides, leaving gaps where the level's traffic turns or leaves the road.
+    routes = traffic_routes(n)
+    # Cars may run the AI line both ways too, turning at its ends.
+    for i in (1, last):
+        q = along(pts, i, -LANE)
+        routes.append((q[0], q[2], q[0], q[2], TURN_CLEARANCE))
     for s in range(0, last, 3):
         for side in (1, -1):
             hgt = 6 + ((s * 7 + n * 3 + (side > 0)) % 5) * 3
             p = along(pts, s, side * (ROAD_WIDTH / 2 + 12 + (s % 2) * 6), hgt / 2)
+            if any(seg_dist(p[0], p[2], *s[:4]) < (s[4] if len(s) > 4 else HOUSE_CLEARANCE) for s in routes):
+                continue
             house = mesh(f"House_{s}_{'R' if side > 0 else 'L'}", p, (8, hgt, 8),
                          (0.8, 0.75, 0.7), "window", rot=(0, heading_at(pts, s), 0),
                          tex_scale=[2, r(hgt / 4)])

@@ -106,9 +106,9 @@ TEST_F(TerrainTextureProbeTest, WheelGripFollowsTheMainLayer) {
   hit.point = {105.f, 0.f, 205.f};  // cell (0, 0): road
   EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 1.f);
   hit.point = {115.f, 0.f, 205.f};  // cell (1, 0): grass
-  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.3f);
+  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.8f);
   hit.point = {125.f, 0.f, 205.f};  // cell (2, 0): dirt
-  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.4f);
+  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.85f);
   hit.point = {500.f, 0.f, 205.f};  // off the terrain
   EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 1.f);
 }
