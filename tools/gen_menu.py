@@ -451,12 +451,12 @@ def turbine(name, pos, speed):
 
 
 def town():
-    kids = [part("Grass", "Plane", (0, 0, 0), (60, 1, 60), [0.45, 0.7, 0.35, 1], texture="grass")]
-    kids[0]["components"][1]["fields"]["materials"][0]["scale"] = [30, 30]
+    # Plain colours but for the river: under software GL, textures over the whole screen cost the
+    # menu half its frame rate.
+    kids = [part("Grass", "Plane", (0, 0, 0), (60, 1, 60), [0.3, 0.5, 0.24, 1])]
     # Two crossing avenues and a ring of blocks between them.
     for name, rot in (("AvenueNS", 0), ("AvenueEW", 90)):
-        kids.append(part(name, "Cube", (0, 0.05, 0), (14, 0.1, 560), [1, 1, 1, 1], (0, rot, 0), "road"))
-        kids[-1]["components"][1]["fields"]["materials"][0]["scale"] = [1, 40]
+        kids.append(part(name, "Cube", (0, 0.05, 0), (14, 0.1, 560), [0.3, 0.3, 0.33, 1], (0, rot, 0)))
     # The river runs along the east edge, drifting south.
     river = part("River", "Cube", (200, 0.06, 0), (40, 0.1, 600), [0.3, 0.55, 0.9, 1], texture="water",
                  comps=[{"type": "TextureScroller", "fields": {"AnimationSpeed": 0.04, "front": True, "backward": True}}])
@@ -470,11 +470,8 @@ def town():
             k += 1
             # Taller towards the centre: tower blocks, then houses at the edge.
             hgt = 10 + (4 - max(abs(bx), abs(bz))) * 14 + (k * 7) % 11
-            shade = [0.72 + (k % 3) * 0.08, 0.7 + (k % 2) * 0.06, 0.68, 1]
-            b = part("Block%d" % k, "Cube", (bx * 50, hgt / 2, bz * 50), (24, hgt, 24), shade,
-                     texture="window")
-            b["components"][1]["fields"]["materials"][0]["scale"] = [3, round(hgt / 5, 2)]
-            kids.append(b)
+            shade = [0.62 + (k % 3) * 0.08, 0.6 + (k % 2) * 0.05, 0.56, 1]
+            kids.append(part("Block%d" % k, "Cube", (bx * 50, hgt / 2, bz * 50), (24, hgt, 24), shade))
     for t, (x, z) in enumerate(((-230, -180), (-250, 40), (-220, 220))):
         kids.append(turbine("Turbine%d" % t, (x, 0, z), 5 + 2 * t))
     # The town's sign turns over the crossing.
@@ -490,18 +487,21 @@ def town():
 
 
 # The fly-over loops round the town above the roofs; the path holder is its first point.
-FLY_PATH = [(-150, 45, -150), (0, 60, -200), (150, 45, -150), (200, 55, 0), (150, 45, 150), (0, 60, 200),
-            (-150, 45, 150), (-200, 55, 0)]
+FLY_PATH = [(-150, 20, -150), (0, 20, -200), (150, 20, -150), (200, 20, 0), (150, 20, 150), (0, 20, 200),
+            (-150, 20, 150), (-200, 20, 0)]
 fly_path = obj3d("FlyOverPath", town_at(*FLY_PATH[0]), comps=[{"type": "WaypointCam"}], children=[
     obj3d("P%d" % i, tuple(FLY_PATH[i][k] - FLY_PATH[0][k] for k in range(3))) for i in range(1, len(FLY_PATH))])
 # The fly-over camera belongs to the main menu page: it is on, and draws over the showroom's view,
 # only while that page is shown.
-fly_camera = obj3d("FlyOverCamera", town_at(-200, 55, -60), look(FLY_PATH[-1], FLY_PATH[0]), comps=[
-    {"type": "Camera", "fields": {"fieldOfView": 55, "clearFlags": 1, "depth": 1, "farClipPlane": 900}},
+fly_camera = obj3d("FlyOverCamera", town_at(-200, 20, -60), look(FLY_PATH[-1], FLY_PATH[0]), comps=[
+    {"type": "Camera", "fields": {"fieldOfView": 55, "clearFlags": 2, "backgroundColor": [0.55, 0.7, 0.88, 1], "depth": 1,
+                                  "farClipPlane": 700}},
     {"type": "FlyCam", "fields": {"moveSpeed": 14, "rotateSpeed": 1.2, "magnitudeMax": 25}}])
 menu_page["children"].insert(0, fly_camera)
-# The main menu's backdrop lets the town through; the other pages stay opaque.
-menu_page["children"][1]["components"][0]["fields"]["color"] = [0.04, 0.05, 0.09, 0.72]
+# The main menu's backdrop lets the town through, most above the buttons; the other pages stay opaque.
+menu_page["children"][1]["components"][0]["fields"]["color"] = [0.04, 0.05, 0.09, 0.4]
+menu_page["children"].insert(2, ui("LowerShade", rect(amin=(0, 0), amax=(1, 0.45), size=(0, 0)),
+                                   [image([0.04, 0.05, 0.09, 0.7])]))
 
 scene = {"objects": [rig, sun, showroom, town(), fly_path, canvas,
                      {"name": "EventSystem", "components": [{"type": "EventSystem"}]},

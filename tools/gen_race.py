@@ -382,11 +382,13 @@ def level(n):
     children = [
         obj("Ground", (cx, -0.5, cz), comps=[comp("BoxCollider", size=[r(w), 1, r(h)])], children=[
             mesh("Grass", (0, 0, 0), (w, 1, h), (0.45, 0.7, 0.35), "grass", tex_scale=[r(w / 20), r(h / 20)])]),
-        # Dirt shoulders either side of the road; the terrain's dirt layer lies under them.
-        obj("Shoulders", (0, 0.01, 0), comps=[comp("MeshFilter"),
-                                              comp("MeshRenderer", materials=[mat((0.75, 0.62, 0.45), "dirt")]),
-                                              comp("RoadStrip", points=[[0, 0, -40]] + [[r(x), 0, r(z)] for x, z in pts],
-                                                   width=ROAD_WIDTH + 2 * SHOULDER, textureLength=8)]),
+        # Dirt shoulders either side of the road, where the terrain's dirt layer lies; two bands
+        # beside the road rather than one under it, so no pixel is drawn twice.
+    ] + [obj(f"Shoulder{s}", (0, 0.01, 0), comps=[
+        comp("MeshFilter"), comp("MeshRenderer", materials=[mat((0.75, 0.62, 0.45), "dirt")]),
+        comp("RoadStrip", points=[[r(side * (ROAD_WIDTH + SHOULDER) / 2), 0, -40]] +
+             [[r(q[0]), 0, r(q[2])] for q in (along(pts, i, side * (ROAD_WIDTH + SHOULDER) / 2) for i in range(len(pts)))],
+             width=SHOULDER + 0.4, textureLength=8)]) for s, side in (("Left", -1), ("Right", 1))] + [
         obj("Road", (0, 0.02, 0), comps=[comp("MeshFilter"), comp("MeshRenderer", materials=[mat((1, 1, 1), "road")]),
                                          comp("RoadStrip", points=[[0, 0, -40]] + [[r(x), 0, r(z)] for x, z in pts],
                                               width=ROAD_WIDTH, textureLength=12)]),

@@ -15,7 +15,8 @@ wait 2.6
 click Canvas/MenuAdPopup/CloseBtn
 wait 0.5
 screenshot "$work/flyover.png"
-wait 4
+# The fly-over camera works its way round the town's points.
+until Canvas/Pages/Menu/FlyOverCamera:FlyCam.currentWaypoint >= 2 40
 screenshot "$work/flyover_later.png"
 click Canvas/Pages/Menu/SinglePlayerBtn
 wait 0.3
@@ -38,9 +39,11 @@ SCRIPT
 run_player "$bin" "$work/world.script"
 shots flyover flyover_later bus bus_turned race race_later
 
-# The town moves past behind the main menu, in the free space left of the menu's buttons.
+# The town shows through the main menu's backdrop above the buttons, sky over it, and moves past
+# as the camera flies.
 png picture "$work/flyover.png" 1280 720
-png moved "$work/flyover.png" "$work/flyover_later.png" 0 380 420 625 150
+png region "$work/flyover_later.png" 0 0 300 60 'b > r + 20' 0.5
+png moved "$work/flyover.png" "$work/flyover_later.png" 0 60 330 280 500
 
 # The drag turned the bus round: its picture changed, and the red bus is still in view.
 png moved "$work/bus.png" "$work/bus_turned.png" 440 200 1100 560 5000
