@@ -157,7 +157,8 @@ void WheelCollider::ApplyForces(float dt) {
     // on the ground so that together they do not overshoot.
     const float stopX = -kRelax * vx * EffectiveMass(body, rel, ToBt(fwd)) / dt / share;
     const float stopY = -kRelax * vy * EffectiveMass(body, rel, ToBt(side)) / dt / share;
-    const float hold = std::max(brakeTorque, 0.f) / r + kRollingResistance * load_;
+    const float soft = groundResistance ? std::max(0.f, groundResistance(*this, hit_)) : 0.f;
+    const float hold = std::max(brakeTorque, 0.f) / r + (kRollingResistance + soft) * load_;
     const float drive = motorTorque / r;
     float fx = drive + std::clamp(stopX, -hold, hold);
     float fy = stopY;

@@ -575,6 +575,12 @@ struct Renderer::Impl {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       return;
     }
+    // A camera that clears the screen hides whatever cameras below it drew: they are skipped.
+    for (size_t i = cams.size(); i-- > 1;)
+      if (cams[i]->clearFlags == CameraClearFlags::SolidColor || cams[i]->clearFlags == CameraClearFlags::Skybox) {
+        cams.erase(cams.begin(), cams.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
     std::vector<DrawItem> opaque, blended;
     for (Camera* cam : cams) {
       Matrix4 view = cam->worldToCameraMatrix();

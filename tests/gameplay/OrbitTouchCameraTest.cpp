@@ -181,4 +181,24 @@ TEST_F(OrbitTouchCameraTest, InstanceFindsTheRigWhenNoneIsStored) {
   EXPECT_EQ(OrbitTouchCamera::Instance(), other);
 }
 
+// A desktop has a mouse and no touches: the held left button drags as one finger would.
+TEST_F(OrbitTouchCameraTest, HeldMouseButtonTurnsTheRigAsAFingerDoes) {
+  Build(30.f, 60.f);
+  Frames(1);
+  eng::Input::SetPointer({600, 300}, true);
+  Frames(1);
+  eng::Input::SetPointer({650, 300}, true);
+  Frames(1);
+  EXPECT_NEAR(Yaw(), 5.f, 1e-3f);  // 50 pixels at 0.1 degrees each
+  eng::Input::SetPointer({650, 300}, false);
+  Frames(1);
+  EXPECT_NEAR(Yaw(), 5.f + 5.f * 0.95f, 1e-3f);  // released: the run-out
+  // Outside the band the button starts no drag: the run-out goes on, the 100 pixels do nothing.
+  eng::Input::SetPointer({600, 50}, true);
+  Frames(1);
+  eng::Input::SetPointer({700, 50}, true);
+  Frames(1);
+  EXPECT_NEAR(Yaw(), 5.f + 5.f * 0.95f + 5.f * 0.95f * 0.95f + 5.f * 0.95f * 0.95f * 0.95f, 1e-3f);
+}
+
 }  // namespace
