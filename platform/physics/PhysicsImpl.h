@@ -1,6 +1,6 @@
 #pragma once
 // Inside of the physics world: the Bullet objects behind each component. Only platform/physics
-// includes this.
+// includes this (and the benchmarks, which measure Bullet on its own beside it).
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -61,6 +61,7 @@ struct ColliderRec : Rec {
   int layer = 0;
   Pose pose;       // world pose of a single object; local pose in the body's frame for a child
   size_t index = 0;  // in Impl::colliders
+  uint64_t seenStamp = 0;  // world stamp of the collider's transform at the last check for moves
 };
 
 struct BodyRec : Rec {
@@ -90,6 +91,7 @@ struct BodyRec : Rec {
   bool movedThisStep = false;  // MovePosition/MoveRotation applied at this step
   size_t index = 0;            // in Impl::bodies
   int groundedWheels = 0;
+  uint64_t seenStamp = 0;  // world stamp of the body's transform at the last check for moves
   Vector3 approach{0.f};  // linear velocity going into the contact solver this step
 };
 
@@ -177,6 +179,9 @@ struct Impl {
   // Places colliders whose body left and rebuilds bodies whose colliders left.
   void Settle();
   void SyncAll();
+  // Before a query: pushes to Bullet only the poses of transforms moved since they were last seen
+  // (settings wait for the step).
+  void SyncMoved();
   void SyncBody(BodyRec* b);
   void SyncSingle(ColliderRec* c);
   void WriteBack();

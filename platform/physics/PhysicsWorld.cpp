@@ -595,6 +595,54 @@ void Impl::SyncBody(BodyRec* b) {
   }
 }
 
+void Impl::SyncMoved() {
+  Settle();
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    BodyRec* b = bodies[i].get();
+    if (!b->inWorld) continue;
+    const Transform* tr = b->rb->transform();
+    bool reshaped = false;
+    for (ColliderRec* s : b->solids) {
+      const Transform* st = s->collider->transform();
+      if (st == tr) continue;
+      const uint64_t stamp = st->worldStamp();
+      if (stamp == s->seenStamp) continue;
+      s->seenStamp = stamp;
+      if (!reshaped && (RefreshShape(s) || !Near(LocalPose(s->collider, tr), s->pose))) reshaped = true;
+    }
+    const uint64_t stamp = tr->worldStamp();
+    if (reshaped) {
+      Rebuild(b);
+    } else if (stamp != b->seenStamp) {
+      const Pose target = FrameOf(b->rb);
+      if (!Near(target, b->written)) {
+        btRigidBody* body = b->body.get();
+        const btTransform t = ToBt(target.position + target.rotation * b->com, target.rotation);
+        body->setWorldTransform(t);
+        if (b->kinematic) {
+          // The step takes it from here, and derives the kinematic velocity from the previous pose.
+          if (glm::length(target.position - b->written.position) > kTeleportDistance)
+            body->setInterpolationWorldTransform(t);
+        } else {
+          body->setInterpolationWorldTransform(t);
+          body->activate(true);
+          b->previous = b->current = target;
+        }
+        b->written = target;
+        world->updateSingleAabb(body);
+      }
+    }
+    b->seenStamp = stamp;
+  }
+  for (auto& c : colliders)
+    if (c->object) {
+      const uint64_t stamp = c->collider->transform()->worldStamp();
+      if (stamp == c->seenStamp) continue;
+      c->seenStamp = stamp;
+      SyncSingle(c.get());
+    }
+}
+
 void Impl::SyncSingle(ColliderRec* c) {
   Collider* col = c->collider;
   const int layer = col->gameObject()->layer;
@@ -984,7 +1032,7 @@ void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
 
 void PhysicsWorld::SyncIfStale() {
   if (impl_->syncedFrame != Time::frameCount) impl_->SyncAll();
-  else impl_->Settle();
+  else impl_->SyncMoved();
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit) {
