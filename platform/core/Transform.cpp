@@ -18,6 +18,7 @@ Transform* Transform::root() {
 }
 
 void Transform::Unlink() {
+  ++hierarchyVersion_;
   if (parent_) {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
@@ -30,6 +31,7 @@ void Transform::Unlink() {
 }
 
 void Transform::Link(Transform* parent, Scene* scene) {
+  ++hierarchyVersion_;
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);

@@ -69,6 +69,8 @@ class Transform : public Object {
   // Changes whenever the world pose (of this transform or of a parent) changes, and never repeats, so
   // a holder of a copy of the pose knows cheaply whether it is still current.
   uint64_t worldStamp() const { return World().stamp; }
+  // Changes whenever any transform anywhere changes parent or is unlinked.
+  static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
  private:
   friend class GameObject;
@@ -99,6 +101,7 @@ class Transform : public Object {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable WorldCache cache_;
+  static inline uint64_t hierarchyVersion_ = 1;
 };
 
 // Layout rectangle of a UI element inside its parent rectangle. localPosition is what tweens move;

@@ -268,6 +268,7 @@ void PhysicsWorld::Clear() {
     if (b->inWorld) im.world->removeRigidBody(b->body.get());
     b->inWorld = false;
     b->rb->rec_ = nullptr;
+    ++Collider::bodiesVersion_;
   }
   for (auto& c : im.colliders) {
     if (c->inWorld) im.world->removeCollisionObject(c->object.get());
@@ -308,6 +309,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
   b->index = im.bodies.size();
   im.bodies.push_back(std::move(rec));
   rb->rec_ = b;
+  ++Collider::bodiesVersion_;
 
   // Colliders already in the world that now belong to this body.
   for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(false)) {
@@ -327,6 +329,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   if (!b) return;
   im.RemoveBodyFromWorld(b);
   rb->rec_ = nullptr;
+  ++Collider::bodiesVersion_;
   rb->velocity_ = rb->angularVelocity_ = Vector3(0.f);
   // Its colliders find their new place at the next sync: the hierarchy may be half torn down now.
   std::vector<ColliderRec*> moved = b->solids;
