@@ -16,6 +16,7 @@
 
 namespace eng {
 class Rigidbody;
+class Transform;
 class WheelCollider;
 }  // namespace eng
 
@@ -62,6 +63,7 @@ struct ColliderRec : Rec {
   Pose pose;       // world pose of a single object; local pose in the body's frame for a child
   size_t index = 0;  // in Impl::colliders
   uint64_t seenStamp = 0;  // world stamp of the collider's transform at the last check for moves
+  const Transform* transform = nullptr;  // the collider's, which never changes
 };
 
 struct BodyRec : Rec {
@@ -92,6 +94,14 @@ struct BodyRec : Rec {
   size_t index = 0;            // in Impl::bodies
   int groundedWheels = 0;
   uint64_t seenStamp = 0;  // world stamp of the body's transform at the last check for moves
+  const Transform* transform = nullptr;  // the body's, which never changes
+  bool childSolids = false;  // some solid sits on another transform than the body's (set by Rebuild)
+  // Local values of a root body's transform at the last check for moves: comparing them in place
+  // is the cheapest check, as every query makes one per body.
+  bool seenRoot = false;
+  Vector3 seenPosition{0.f};
+  Quaternion seenRotation{1.f, 0.f, 0.f, 0.f};
+  Vector3 seenScale{1.f};
   Vector3 approach{0.f};  // linear velocity going into the contact solver this step
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory_resource>
 
 #include "platform/core/GameObject.h"
@@ -299,6 +300,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
   auto rec = std::make_unique<BodyRec>();
   BodyRec* b = rec.get();
   b->rb = rb;
+  b->transform = rb->transform();
   btRigidBody::btRigidBodyConstructionInfo ci(1.f, nullptr, &b->empty, btVector3(1, 1, 1));
   ci.m_friction = kSurfaceFriction;
   ci.m_linearSleepingThreshold = 0.1f;
@@ -452,8 +454,10 @@ void Impl::Rebuild(BodyRec* b) {
   auto old = std::move(b->compound);
   b->compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->solids.size()));
   b->layerBits = 0;
+  b->childSolids = false;
   for (size_t i = 0; i < b->solids.size(); ++i) {
     ColliderRec* s = b->solids[i];
+    if (s->transform != b->transform) b->childSolids = true;
     s->child = static_cast<int>(i);
     b->compound->addChildShape(ToBt(s->pose.position - b->com, s->pose.rotation), s->shape.get());
     b->layerBits |= 1u << s->layer;
@@ -598,15 +602,26 @@ void Impl::SyncBody(BodyRec* b) {
   }
 }
 
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Impl::SyncMoved() {
   Settle();
   for (size_t i = 0; i < bodies.size(); ++i) {
     BodyRec* b = bodies[i].get();
     if (!b->inWorld) continue;
-    const Transform* tr = b->rb->transform();
+    const Transform* tr = b->transform;
+    if (b->seenRoot && !b->childSolids && !tr->parent() && SameBits(b->seenPosition, tr->localPosition) &&
+        SameBits(b->seenRotation, tr->localRotation) && SameBits(b->seenScale, tr->localScale))
+      continue;
     bool reshaped = false;
-    for (ColliderRec* s : b->solids) {
-      const Transform* st = s->collider->transform();
+    for (size_t k = 0; b->childSolids && k < b->solids.size(); ++k) {
+      ColliderRec* s = b->solids[k];
+      const Transform* st = s->transform;
       if (st == tr) continue;
       const uint64_t stamp = st->worldStamp();
       if (stamp == s->seenStamp) continue;
@@ -636,10 +651,14 @@ void Impl::SyncMoved() {
       }
     }
     b->seenStamp = stamp;
+    b->seenRoot = !tr->parent();
+    b->seenPosition = tr->localPosition;
+    b->seenRotation = tr->localRotation;
+    b->seenScale = tr->localScale;
   }
   for (auto& c : colliders)
     if (c->object) {
-      const uint64_t stamp = c->collider->transform()->worldStamp();
+      const uint64_t stamp = c->transform->worldStamp();
       if (stamp == c->seenStamp) continue;
       c->seenStamp = stamp;
       SyncSingle(c.get());
@@ -1056,6 +1075,7 @@ void PhysicsWorld::Add(Collider* c) {
   auto rec = std::make_unique<ColliderRec>();
   ColliderRec* r = rec.get();
   r->collider = c;
+  r->transform = c->transform();
   r->id = c->GetInstanceID();
   r->trigger = c->isTrigger;
   r->layer = c->gameObject()->layer;
