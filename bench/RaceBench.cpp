@@ -138,6 +138,9 @@ BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMi
 void BM_RaceFrameAllocations(benchmark::State& state) {
   TypeRegistry::SnapshotStatics();
   Race race(0);
+  // Whatever earlier benchmarks logged must not matter: the race logs a few short lines on its way,
+  // and a ring that has wrapped takes them as one that has not.
+  for (size_t i = 0; i < Log::kCapacity + 7; ++i) Log::Info("earlier line");
   long long frames = 0, allocs = 0, first = -1;
   for (auto _ : state) {
     const long long before = g_allocs.load(std::memory_order_relaxed);
