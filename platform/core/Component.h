@@ -13,6 +13,8 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+template <class T>
+class EnabledList;
 
 // A behaviour attached to a game object. The engine calls the virtual hooks at fixed points of the
 // frame (Engine::Step); every hook is optional.
@@ -92,6 +94,9 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   int startIndex_ = -1;         // position in the engine's start queue, -1 when none
   int hookIndex_[3] = {-1, -1, -1};  // positions in the engine's lists of each hook
+  template <class T>
+  friend class EnabledList;
+  int listIndex_ = -1;  // position in the enabled list of its kind, if its kind keeps one
   uint8_t hooks_ = kAllHooks;
   int pendingInvokes_ = 0;
   int invokeHead_ = -1;  // first of this component's delayed calls in the engine's table
