@@ -21,6 +21,7 @@
 #pragma GCC diagnostic pop
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -233,6 +234,8 @@ struct UiVertex {
 }  // namespace
 
 struct Renderer::Impl {
+  std::vector<MeshRenderer*> renderersScratch;
+  std::vector<TextMesh*> textsScratch;
   GLuint world = 0, unlit = 0, sky = 0, ui = 0;
   GLuint emptyVao = 0, uiVao = 0, uiVbo = 0;
   GLuint fbo = 0, fboColor = 0, fboDepth = 0, msFbo = 0, msColor = 0;
@@ -567,8 +570,11 @@ struct Renderer::Impl {
     std::vector<Camera*> cams = Camera::allCameras();
     const float aspect = height > 0 ? static_cast<float>(width) / height : 1.f;
     Light* sun = Light::Sun();
-    auto renderers = FindObjectsOfType<MeshRenderer>();
-    auto texts3d = FindObjectsOfType<TextMesh>();
+    // The kept lists of enabled renderers, not a walk of the hierarchy.
+    std::vector<MeshRenderer*>& renderers = renderersScratch;
+    std::vector<TextMesh*>& texts3d = textsScratch;
+    EnabledList<MeshRenderer>::Collect(renderers);
+    EnabledList<TextMesh>::Collect(texts3d);
     if (cams.empty()) {
       if (!draw) return;
       glClearColor(0.f, 0.f, 0.f, 1.f);
@@ -1111,8 +1117,9 @@ void Renderer::DrawFrame(int width, int height) {
   r.DrawWorld(seen, worldShows);
   // Visibility changes after drawing, as the engine reports them.
   std::sort(seen.begin(), seen.end());
-  for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>())
-    mr->SetVisible(mr->enabled() && std::binary_search(seen.begin(), seen.end(), mr));
+  // Disabled ones turned invisible as they were disabled.
+  for (MeshRenderer* mr : EnabledList<MeshRenderer>::Collect())
+    mr->SetVisible(std::binary_search(seen.begin(), seen.end(), mr));
 
   r.FlushUi(r.uiCover);
   GUI::RunPass();

@@ -6,6 +6,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+#include "platform/core/EnabledList.h"
+
 namespace eng {
 
 void Terrain::Describe(TypeInfo<Terrain>& t) {
@@ -62,24 +64,8 @@ void Terrain::Awake() {
       alphamaps[cell * static_cast<size_t>(alphamapLayers) + static_cast<size_t>(layerRuns[i])] = 1.f;
 }
 
-namespace {
-// Enabled terrains on active objects, in the order they were enabled; a destroyed one reads null.
-std::vector<Ptr<Terrain>>& Enabled() {
-  static std::vector<Ptr<Terrain>> list;
-  return list;
-}
-}  // namespace
-
-void Terrain::OnEnable() { Enabled().emplace_back(this); }
-
-void Terrain::OnDisable() {
-  std::erase_if(Enabled(), [this](const Ptr<Terrain>& t) { return !t || t.get() == this; });
-}
-
-Terrain* Terrain::activeTerrain() {
-  for (const Ptr<Terrain>& t : Enabled())
-    if (Terrain* terrain = t.get(); terrain && terrain->isActiveAndEnabled()) return terrain;
-  return nullptr;
-}
+void Terrain::OnEnable() { EnabledList<Terrain>::Add(this); }
+void Terrain::OnDisable() { EnabledList<Terrain>::Remove(this); }
+Terrain* Terrain::activeTerrain() { return EnabledList<Terrain>::First(); }
 
 }  // namespace eng
