@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "monetisation/UISdkInterstitial.h"
+#include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 
@@ -22,23 +23,6 @@ void ScrollViewController::Describe(eng::TypeInfo<ScrollViewController>& t) {
       .field("dot3", &ScrollViewController::dot3);
 }
 REGISTER_TYPE(ScrollViewController)
-
-float ScrollViewController::SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  if (dt <= 0.f) return current;
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.f / smoothTime;
-  const float x = omega * dt;
-  const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * decay;
-  float out = target + (change + temp) * decay;
-  if ((target - current > 0.f) == (out > target)) {
-    out = target;
-    velocity = 0.f;
-  }
-  return out;
-}
 
 void ScrollViewController::Dots(int current) {
   UISdkInterstitial::PaintDots(dot1, dot2, dot3, current, eng::Color{0.f, 0.f, 0.f, 1.f});
@@ -60,12 +44,12 @@ void ScrollViewController::Update() {
   const float dt = eng::Time::deltaTime;
   time += dt;
   if (time > 1.f && distance >= 0.f) {
-    distance = SmoothDamp(distance, 0.f, bounceFri, kSmoothTime, dt);
+    distance = eng::math::SmoothDamp(distance, 0.f, bounceFri, kSmoothTime, dt);
     Dots(1);
     UISdkInterstitial::_index = 1;
   }
   if (time > 5.f && time < 10.f) {
-    distance = SmoothDamp(distance, -kPage, bounceFri, kSmoothTime, dt);
+    distance = eng::math::SmoothDamp(distance, -kPage, bounceFri, kSmoothTime, dt);
     Dots(2);
     UISdkInterstitial::_index = 2;
   }

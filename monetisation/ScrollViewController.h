@@ -23,9 +23,6 @@ class ScrollViewController : public eng::Component {
   void Start() override;
   void Update() override;
 
-  // Critically damped approach to target; never passes it. A zero step leaves current as it is.
-  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
-
  private:
   void Dots(int current);
   void PlaceStrip();

@@ -1,5 +1,6 @@
 #include "platform/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -79,6 +80,23 @@ Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) *
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
   Quaternion bb = glm::dot(a, b) < 0.f ? -b : b;
   return glm::normalize(glm::slerp(a, bb, Clamp01(t)));
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  if (dt <= 0.f) return current;
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.f / smoothTime;
+  const float x = omega * dt;
+  const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float out = target + (change + temp) * decay;
+  if ((target - current > 0.f) == (out > target)) {
+    out = target;
+    velocity = 0.f;
+  }
+  return out;
 }
 
 float MoveTowards(float current, float target, float maxDelta) {

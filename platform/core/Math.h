@@ -37,6 +37,9 @@ float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 float MoveTowards(float current, float target, float maxDelta);
+// A critically damped spring towards target that reaches it in about smoothTime, never overshooting;
+// velocity carries over between calls. A step of zero or less changes nothing.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 float Repeat(float t, float length);
 float DeltaAngle(float current, float target);
 int CeilToInt(float v);

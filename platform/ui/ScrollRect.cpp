@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
@@ -37,21 +38,6 @@ float Rubber(float over, float view) {
   return (1.f - 1.f / (std::fabs(over) * 0.55f / view + 1.f)) * view * (over < 0.f ? -1.f : 1.f);
 }
 
-// A critically damped spring towards target, reaching it in about smoothTime.
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.f / smoothTime, x = omega * dt;
-  const float exp = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (speed + omega * change) * dt;
-  speed = (speed - omega * temp) * exp;
-  float out = target + (change + temp) * exp;
-  if ((target - current > 0.f) == (out > target)) {
-    out = target;
-    speed = 0.f;
-  }
-  return out;
-}
 }  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
@@ -195,7 +181,7 @@ void ScrollRect::LateUpdate() {
         continue;
       }
       if (over[a] != 0.f) {
-        p[a] = SmoothDamp(p[a], p[a] - over[a], velocity_[a], elasticity, dt);
+        p[a] = math::SmoothDamp(p[a], p[a] - over[a], velocity_[a], elasticity, dt);
       } else if (inertia) {
         velocity_[a] *= std::pow(std::clamp(decelerationRate, 0.f, 1.f), dt);
         p[a] += velocity_[a] * dt;

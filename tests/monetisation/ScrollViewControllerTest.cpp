@@ -79,12 +79,12 @@ TEST_F(ScrollViewControllerTest, FrozenTimeStandsStill) {
 TEST(SmoothDamp, ApproachesWithoutOvershootAndIgnoresAZeroStep) {
   float v = 0.f, x = 892.f;
   for (int i = 0; i < 600; ++i) {
-    x = ScrollViewController::SmoothDamp(x, 0.f, v, 0.3f, 1.f / 60.f);
+    x = eng::math::SmoothDamp(x, 0.f, v, 0.3f, 1.f / 60.f);
     ASSERT_GE(x, 0.f);
   }
   EXPECT_NEAR(x, 0.f, 1e-3f);
   float v2 = 5.f;
-  EXPECT_EQ(ScrollViewController::SmoothDamp(10.f, 10.f, v2, 0.3f, 0.f), 10.f);
+  EXPECT_EQ(eng::math::SmoothDamp(10.f, 10.f, v2, 0.3f, 0.f), 10.f);
   EXPECT_EQ(v2, 5.f);
 }
 
