@@ -35,6 +35,7 @@
 #include "platform/render/TextRaster.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/UiFrame.h"
+#include "platform/render/UiLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -791,32 +792,41 @@ struct Renderer::Impl {
     return i == 0 ? TextRaster::Align::Left : i == 1 ? TextRaster::Align::Center : TextRaster::Align::Right;
   }
 
-  void DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
-                const Color& c, const UiFrame* frame = nullptr) {
-    if (s.empty() || px <= 0) return;
-    int wrap = std::max(1, static_cast<int>(mx.x - mn.x));
+  // Lays the text out in its rectangle's unscaled box (so it wraps the same while a panel scales),
+  // then carries the result onto the box mn..mx as drawn.
+  void DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 unscaled,
+                Vector2 mn, Vector2 mx, const Color& c, const UiFrame* frame = nullptr) {
+    if (s.empty() || px <= 0 || unscaled.x < 1.f || unscaled.y < 1.f) return;
+    const Vector2 k = (mx - mn) / unscaled;
+    if (k.x <= 0.f || k.y <= 0.f) return;
+    int wrap = std::max(1, static_cast<int>(unscaled.x));
     if (bestFit) {
       // Fitting measures by rendering, so the fitted size is remembered for the label's box.
-      const int boxH = static_cast<int>(mx.y - mn.y);
+      const int boxH = static_cast<int>(unscaled.y);
       std::string key = std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrap) + "x" + std::to_string(boxH) + "/" + s;
       auto it = fitted.find(key);
       if (it == fitted.end()) {
-        int fit = px, w = 0, h = 0;
-        while (fit > 6 && TextRaster::Measure(s, fit, bold, wrap, w, h) && (w > wrap || h > boxH)) --fit;
         if (fitted.size() > 512) fitted.clear();
-        it = fitted.emplace(key, fit).first;
+        it = fitted.emplace(key, FitTextSize(s, px, bold, wrap, boxH)).first;
       }
       px = it->second;
     }
     const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align));
     if (!t) return;
+    const float w = t->w * k.x, h = t->h * k.y;
     int a = static_cast<int>(align);
-    float x = (a % 3 == 0) ? mn.x : (a % 3 == 1) ? (mn.x + mx.x - t->w) / 2 : mx.x - t->w;
-    float y = (a / 3 == 0) ? mx.y - t->h : (a / 3 == 1) ? (mn.y + mx.y - t->h) / 2 : mn.y;
-    x = std::round(x), y = std::round(y);
+    float x = (a % 3 == 0) ? mn.x : (a % 3 == 1) ? (mn.x + mx.x - w) / 2 : mx.x - w;
+    float y = (a / 3 == 0) ? mx.y - h : (a / 3 == 1) ? (mn.y + mx.y - h) / 2 : mn.y;
+    // Unscaled text lands on whole pixels, so it stays sharp.
+    if (std::fabs(k.x - 1.f) < 1e-3f && std::fabs(k.y - 1.f) < 1e-3f) x = std::round(x), y = std::round(y);
     std::vector<UiVertex> v;
-    PushQuad(v, x, y, x + t->w, y + t->h, 0, 0, 1, 1);
+    PushQuad(v, x, y, x + w, y + h, 0, 0, 1, 1);
     Tris(v, t->tex, c, frame);
+  }
+
+  void DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
+                const Color& c, const UiFrame* frame = nullptr) {
+    DrawText(s, px, bold, align, bestFit, mx - mn, mn, mx, c, frame);
   }
 
   // The first UI batch worth drawing: the last graphic that hides the whole screen, or 0. What lies
@@ -861,8 +871,8 @@ struct Renderer::Impl {
       float scale = canvas ? canvas->scaleFactor() : 1.f;
       if (auto* text = dynamic_cast<Text*>(gr)) {
         int px = static_cast<int>(std::lround(text->fontSize * scale));
-        DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment, text->bestFit, mn, mx, c,
-                 turned);
+        DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment, text->bestFit,
+                 UnscaledBoxPx(*text), mn, mx, c, turned);
       } else if (auto* img = dynamic_cast<Image*>(gr)) {
         if (img->preserveAspect) {
           Vector2 size = mx - mn, centre = (mn + mx) * 0.5f;
