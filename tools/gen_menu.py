@@ -343,7 +343,7 @@ match_page = ui("RaceMatch", rect(**FULL), [
 
 # ---------------------------------------------------------------- sound settings
 # Entry 0 of the icons after sound was switched off, entry 1 after it was switched on.
-SOUND_ICONS = ["ui_ring", "ui_circle"]
+SOUND_ICONS = ["ui_speaker_off", "ui_speaker"]
 settings_page = ui("Settings", rect(**FULL), [
     {"type": "SoundSettingsPanel", "fields": {"SoundText": ref(SETTINGS + "/Box/SoundBtn/Label", "Text"),
                                               "soundClosePic": ref(SETTINGS + "/Box/SoundIcon", "Image"),

@@ -71,8 +71,9 @@ png text "$work/settings.png" "$scene" Canvas/Pages/Settings/Box/Caption
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/Box/SoundBtn/Label
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/CloseBtn/Label
 # The switch's icon: the filled circle while sound is on, the ring once it is off.
-png pixel "$work/settings.png" 470 390 'r > 200 and g > 150 and b < 120'
-png pixel "$work/silent.png" 470 390 'not (r > 200 and g > 150 and b < 120)'
+png pixel "$work/settings.png" 459 390 'r > 200 and g > 150 and b < 120'   # the speaker
+png pixel "$work/settings.png" 496 390 'not (r > 200 and g > 150 and b < 120)'
+png pixel "$work/silent.png" 496 390 'r > 200 and g > 150 and b < 120'   # its cross once muted
 png moved "$work/settings.png" "$work/silent.png" 570 360 850 420 200
 png text "$work/social.png" "$scene" Canvas/Pages/SocialRewardPanel/Title
 png text "$work/social.png" "$scene" Canvas/Pages/SocialRewardPanel/YoutubeBtn/Label

@@ -25,7 +25,9 @@ type Canvas/Pages/Profile/NameField "Sam"
 click Canvas/Pages/Profile/Avatars/Avatar1
 wait 0.8
 screenshot "$out/profile.png"
+until active Canvas/Pages/Profile/NextBtn 2
 click Canvas/Pages/Profile/NextBtn
+until active Canvas/Pages/Menu 3
 until active Canvas/MenuAdPopup 3
 wait 2.6
 screenshot "$out/menuad.png"
