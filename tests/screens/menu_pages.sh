@@ -65,7 +65,7 @@ png text "$work/menu.png" "$scene" Canvas/Pages/Menu/RateBtn/Label
 png region "$work/menu.png" 950 295 1230 365 'g > 150 and r < 120' 0.4
 png region "$work/menu.png" 1000 310 1180 350 'r < 60 and g < 60 and b < 60' 0.03
 # The coin tip has risen above the free-coins button, its amount in gold on a dark plate.
-png region "$work/tip.png" 1000 225 1200 275 'r > 200 and g > 160 and b < 100' 0.1
+png region "$work/tip.png" 960 172 1160 212 'r > 200 and g > 160 and b < 100' 0.1
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/Title
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/Box/Caption
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/Box/SoundBtn/Label
