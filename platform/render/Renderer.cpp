@@ -797,8 +797,7 @@ struct Renderer::Impl {
   void DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 unscaled,
                 Vector2 mn, Vector2 mx, const Color& c, const UiFrame* frame = nullptr) {
     if (s.empty() || px <= 0 || unscaled.x < 1.f || unscaled.y < 1.f) return;
-    const Vector2 k = (mx - mn) / unscaled;
-    if (k.x <= 0.f || k.y <= 0.f) return;
+    if (mx.x <= mn.x || mx.y <= mn.y) return;
     int wrap = std::max(1, static_cast<int>(unscaled.x));
     if (bestFit) {
       // Fitting measures by rendering, so the fitted size is remembered for the label's box.
@@ -813,14 +812,16 @@ struct Renderer::Impl {
     }
     const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align));
     if (!t) return;
-    const float w = t->w * k.x, h = t->h * k.y;
-    int a = static_cast<int>(align);
-    float x = (a % 3 == 0) ? mn.x : (a % 3 == 1) ? (mn.x + mx.x - w) / 2 : mx.x - w;
-    float y = (a / 3 == 0) ? mx.y - h : (a / 3 == 1) ? (mn.y + mx.y - h) / 2 : mn.y;
+    Vector2 q0, q1;
+    if (!PlaceText(unscaled, mn, mx, Vector2(t->w, t->h), static_cast<int>(align), q0, q1)) return;
     // Unscaled text lands on whole pixels, so it stays sharp.
-    if (std::fabs(k.x - 1.f) < 1e-3f && std::fabs(k.y - 1.f) < 1e-3f) x = std::round(x), y = std::round(y);
+    if (glm::all(glm::lessThan(glm::abs(mx - mn - unscaled), Vector2(0.5f)))) {
+      const Vector2 size = q1 - q0;
+      q0 = glm::round(q0);
+      q1 = q0 + size;
+    }
     std::vector<UiVertex> v;
-    PushQuad(v, x, y, x + w, y + h, 0, 0, 1, 1);
+    PushQuad(v, q0.x, q0.y, q1.x, q1.y, 0, 0, 1, 1);
     Tris(v, t->tex, c, frame);
   }
 

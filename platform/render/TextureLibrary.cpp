@@ -111,15 +111,16 @@ std::unique_ptr<TextureImage> PromoPicture(const std::string& name, const Promo&
     for (int x = 0; x < w; ++x) {
       const float u = (x + 0.5f) / w, v = 1.f - (y + 0.5f) / h;
       Rgb c = Mix(p.sky, {1.f, 1.f, 1.f}, 0.35f * (1.f - v));
-      const float horizon = 0.36f + 0.04f * std::sin(u * 9.f);
-      if (v < horizon) c = Mix(p.ground, {0.f, 0.f, 0.f}, 0.25f * (horizon - v) / horizon);
-      // The vehicle: a body with a window band and two wheels, right of the middle.
-      const float cx = banner ? 0.7f : 0.5f, bw = (banner ? 0.2f : 0.36f), bh = 0.16f;
-      const float bx = (u - cx) * aspect / (bw * aspect), by = (v - (horizon + bh)) / bh;
+      const float hills = 0.36f + 0.04f * std::sin(u * 9.f);
+      if (v < hills) c = Mix(p.ground, {0.f, 0.f, 0.f}, 0.25f * (hills - v) / hills);
+      // The vehicle: a body with a window band and two wheels, right of the middle, on the road.
+      const float cx = banner ? 0.7f : 0.5f, bw = (banner ? 0.2f : 0.36f), bh = 0.16f, horizon = 0.3f;
+      if (v < horizon && v > horizon - 0.08f) c = {0.22f, 0.22f, 0.24f};
+      const float bx = (u - cx) / bw, by = (v - (horizon + 0.04f + bh)) / bh;
       if (std::fabs(bx) < 1.f && std::fabs(by) < 1.f) c = (by > 0.1f && by < 0.6f && std::fabs(bx) < 0.85f)
                                                             ? Rgb{0.15f, 0.22f, 0.3f} : p.body;
       for (float wx : {-0.6f, 0.6f}) {
-        const float dx = (u - (cx + wx * bw)) * aspect, dy = v - horizon;
+        const float dx = (u - (cx + wx * bw)) * aspect, dy = v - (horizon + 0.04f);
         if (std::hypot(dx, dy) < 0.07f) c = {0.08f, 0.08f, 0.08f};
       }
       uint8_t* px = &img->rgba[static_cast<size_t>((y * w + x) * 4)];

@@ -30,6 +30,17 @@ Vector2 UnscaledBoxPx(const Graphic& g) {
   return Vector2(r.z, r.w) * (c ? c->scaleFactor() : 1.f);
 }
 
+bool PlaceText(Vector2 unscaled, Vector2 mn, Vector2 mx, Vector2 textPx, int a, Vector2& qmin, Vector2& qmax) {
+  if (unscaled.x <= 0.f || unscaled.y <= 0.f) return false;
+  const Vector2 k = (mx - mn) / unscaled;
+  if (k.x <= 0.f || k.y <= 0.f) return false;
+  const Vector2 t = textPx * k;
+  qmin.x = a % 3 == 0 ? mn.x : a % 3 == 1 ? (mn.x + mx.x - t.x) / 2 : mx.x - t.x;
+  qmin.y = a / 3 == 0 ? mx.y - t.y : a / 3 == 1 ? (mn.y + mx.y - t.y) / 2 : mn.y;
+  qmax = qmin + t;
+  return true;
+}
+
 namespace {
 
 std::string PathOf(const Transform* t) {
@@ -86,6 +97,7 @@ std::string WriteUiLayout(const std::string& file, int screenW, int screenH) {
     } else if (auto* t = dynamic_cast<Text*>(g)) {
       e["kind"] = "text";
       e["text"] = t->text;
+      e["color"] = {t->color.r, t->color.g, t->color.b};
       const Canvas* c = Canvas::RootOf(g->transform());
       const Vector2 box = UnscaledBoxPx(*g);
       const bool bold = t->fontStyle == Text::FontStyle::Bold;
@@ -97,12 +109,9 @@ std::string WriteUiLayout(const std::string& file, int screenW, int screenH) {
         // Extents in the unscaled box, as a share of it, so a scaled panel's text reads the same.
         e["fill"] = {box.x > 0 ? w / box.x : 0.f, box.y > 0 ? h / box.y : 0.f};
         // Where the text's own box lands on screen, placed by its alignment.
-        const Vector2 k{box.x > 0 ? (mx.x - mn.x) / box.x : 0.f, box.y > 0 ? (mx.y - mn.y) / box.y : 0.f};
-        const float tw = w * k.x, th = h * k.y;
-        const int a = static_cast<int>(t->alignment);
-        const float x = a % 3 == 0 ? mn.x : a % 3 == 1 ? (mn.x + mx.x - tw) / 2 : mx.x - tw;
-        const float y = a / 3 == 0 ? mx.y - th : a / 3 == 1 ? (mn.y + mx.y - th) / 2 : mn.y;
-        e["ink"] = {x, screenH - (y + th), x + tw, screenH - y};
+        Vector2 q0, q1;
+        PlaceText(box, mn, mx, Vector2(w, h), static_cast<int>(t->alignment), q0, q1);
+        e["ink"] = {q0.x, screenH - q1.y, q1.x, screenH - q0.y};
         e["lines"] = Lines(t->text, px, bold, wrap);
       }
     } else {

@@ -20,6 +20,11 @@ for size in "${sizes[@]}"; do
 pref string IsGotWelcomeGift "true"
 pref int STORECOINS 12000
 until scene Menu 3
+# The menu ad comes a second after the scene, over the profile page of a first launch.
+until active Canvas/MenuAdPopup 3
+wait 2.6
+screenshot "$out/menuad.png"
+click Canvas/MenuAdPopup/CloseBtn
 until active Canvas/Pages/Profile 2
 type Canvas/Pages/Profile/NameField "Sam"
 click Canvas/Pages/Profile/Avatars/Avatar1
@@ -28,10 +33,6 @@ screenshot "$out/profile.png"
 until active Canvas/Pages/Profile/NextBtn 2
 click Canvas/Pages/Profile/NextBtn
 until active Canvas/Pages/Menu 3
-until active Canvas/MenuAdPopup 3
-wait 2.6
-screenshot "$out/menuad.png"
-click Canvas/MenuAdPopup/CloseBtn
 wait 0.3
 screenshot "$out/menu.png"
 click Canvas/Pages/Menu/RateBtn

@@ -263,6 +263,10 @@ def layout_faults(report, viewports=()):
         for b in buttons[i + 1:]:
             if not _related(a["path"], b["path"]) and _inter(a["rect"], b["rect"]) > 4:
                 faults.append(f"buttons {a['path']} and {b['path']} overlap")
+    for t in texts:
+        for b in buttons:
+            if not _related(t["path"], b["path"]) and _inter(t["ink"], b["rect"]) > 4:
+                faults.append(f"text {t['path']} {t['text']!r} runs onto button {b['path']}")
     for i, a in enumerate(texts):
         for b in texts[i + 1:]:
             if not _related(a["path"], b["path"]) and _inter(a["ink"], b["ink"]) > 4:
