@@ -136,8 +136,8 @@ menu_page = ui("Menu", rect(**FULL), [
     button("MultiPlayerBtn", rect((0, -190), (440, 92)), "MULTIPLAYER", ORANGE,
            [call(P, "MenuPageNavigator", "_selectmultilevelSelect")], 38),
     button("QuickRaceBtn", rect((0, -285), (300, 70)), "QUICK MATCH", PANEL, [call(MENU, "Menu", "MultiPlayer")], 28, WHITE),
-    button("RateBtn", rect((80, 60), (160, 70), amin=(0, 0)), "RATE", GOLD, [], 30, extra_comps=[{"type": "RateButton"}]),
-    button("SettingsBtn", rect((-110, 60), (200, 70), amin=(1, 0)), "SETTINGS", PANEL,
+    button("RateBtn", rect((110, 60), (160, 70), amin=(0, 0)), "RATE", GOLD, [], 30, extra_comps=[{"type": "RateButton"}]),
+    button("SettingsBtn", rect((-130, 60), (200, 70), amin=(1, 0)), "SETTINGS", PANEL,
            [call(SETTINGS, "SoundSettingsPanel", "Open")], 28, WHITE),
     # Switching the hidden panel on runs its Open once (its enabling opens it); calling Open on it while
     # hidden would open it twice and skip a channel.
@@ -294,9 +294,9 @@ def card(name, x):
               [image(CARD)])
 
 
-def stat_line(name, y, x, caption, size=34, color=WHITE):
-    return [ui(name + "Caption", rect((x, y + 34), (380, 30)), [text(caption, 22, [0.7, 0.75, 0.85, 1])]),
-            ui(name, rect((x, y), (380, 46)), [text("", size, color, bold=True)])]
+def stat_line(name, y, x, caption, size=32, color=WHITE):
+    return [ui(name + "Caption", rect((x, y + 36), (380, 28)), [text(caption, 22, [0.7, 0.75, 0.85, 1])]),
+            ui(name, rect((x, y), (380, 42)), [text("", size, color, bold=True)])]
 
 
 match_page = ui("RaceMatch", rect(**FULL), [
@@ -329,10 +329,10 @@ match_page = ui("RaceMatch", rect(**FULL), [
     title("RACE MATCH"),
     ui("Versus", rect((0, 40), (160, 100)), [text("VS", 72, GOLD, bold=True)]),
     ui("PlayerPic", rect((-300, WIN_Y), (170, 170)), [image([1, 1, 1, 1], AVATARS[0][0])]),
-    *stat_line("PlayerName", -20, -300, "DRIVER", 36, GOLD),
+    *stat_line("PlayerName", -20, -300, "DRIVER", 34, GOLD),
     *stat_line("PlayerRank", -95, -300, "RANK"),
     *stat_line("PlayerAmount", -170, -300, "STAKE"),
-    *stat_line("AiName", -20, WIN_X, "RIVAL", 36, GOLD),
+    *stat_line("AiName", -20, WIN_X, "RIVAL", 34, GOLD),
     *stat_line("AiRank", -95, WIN_X, "RANK"),
     *stat_line("AiAmount", -170, WIN_X, "STAKE"),
     ui("PotCaption", rect((0, -75), (200, 30)), [text("TOTAL BET", 22, [0.7, 0.75, 0.85, 1])]),

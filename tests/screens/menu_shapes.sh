@@ -63,6 +63,8 @@ wait 0.5
 screenshot "$out/bus.png"
 click Canvas/Pages/BusSelect/NextBtn
 expect @BusSelectPanel.CurrentIndex == 1
+click Canvas/Pages/BusSelect/PrevBtn
+expect @BusSelectPanel.CurrentIndex == 0
 click Canvas/Pages/BusSelect/BackBtn
 click Canvas/Pages/LevelSelect/BackBtn
 click Canvas/Pages/Menu/MultiPlayerBtn
@@ -71,6 +73,7 @@ screenshot "$out/bet.png"
 click Canvas/Pages/BetMode/Stakes/Bronze
 click Canvas/Pages/BusSelect/PlayBtn
 wait 3.3
+expect active Canvas/Pages/RaceMatch
 screenshot "$out/match.png"
 load Menu
 frames 3
