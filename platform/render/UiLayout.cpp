@@ -49,26 +49,27 @@ std::string PathOf(const Transform* t) {
   return p;
 }
 
-// The lines a text breaks into at wrap pixels, breaking at blanks as the font library does; a
-// word wider than the box is kept whole here, so the report shows it sticking out.
-std::vector<std::string> Lines(const std::string& s, int px, bool bold, int wrap) {
-  std::vector<std::string> out;
+// The lines each paragraph of a text breaks into at wrap pixels, breaking at blanks as the font
+// library does; a word wider than the box is kept whole here, so the report shows it sticking out.
+std::vector<std::vector<std::string>> Lines(const std::string& s, int px, bool bold, int wrap) {
+  std::vector<std::vector<std::string>> out;
   std::istringstream paragraphs(s);
   std::string para;
   while (std::getline(paragraphs, para)) {
+    std::vector<std::string>& lines = out.emplace_back();
     std::istringstream words(para);
     std::string word, line;
     while (words >> word) {
       std::string tryLine = line.empty() ? word : line + " " + word;
       int w = 0, h = 0;
       if (!line.empty() && TextRaster::Measure(tryLine, px, bold, 0, w, h) && w > wrap) {
-        out.push_back(line);
+        lines.push_back(line);
         line = word;
       } else {
         line = tryLine;
       }
     }
-    out.push_back(line);
+    lines.push_back(line);
   }
   return out;
 }

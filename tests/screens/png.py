@@ -256,9 +256,9 @@ def layout_faults(report, viewports=()):
         fx, fy = g["fill"]
         if fx > 1.02 or fy > 1.25:
             faults.append(f"text {g['path']} {g['text']!r} overflows its box ({fx:.2f} x {fy:.2f} of it)")
-        lines = g.get("lines", [])
-        if len(lines) > 1 and len(lines[-1].split()) == 1 and len(g["text"].split()) > 2:
-            faults.append(f"text {g['path']} {g['text']!r} leaves {lines[-1]!r} alone on its last line")
+        for lines in g.get("lines", []):
+            if len(lines) > 1 and len(lines[-1].split()) == 1 and len(" ".join(lines).split()) > 2:
+                faults.append(f"text {g['path']} {g['text']!r} leaves {lines[-1]!r} alone on its last line")
     for i, a in enumerate(buttons):
         for b in buttons[i + 1:]:
             if not _related(a["path"], b["path"]) and _inter(a["rect"], b["rect"]) > 4:
