@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player under Xvfb at the screen shapes of phones and tablets (16:9, 19.5:9, 20:9, 4:3) walks
-# through the menu scene's pages and pop-ups; on each, the buttons and texts in front lie inside the
-# screen, apart, and the texts inside their boxes on whole words.
+# through a first launch: the gift, then the menu scene's pages and pop-ups; on each, the buttons and
+# texts in front lie inside the screen, apart, and the texts inside their boxes on whole words.
 # usage: menu_shapes.sh BUSRACE_BINARY [WxH...]
 XVFB_SIZE=2400x1200
 source "$(dirname "$0")/common.bash"
@@ -11,15 +11,19 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1280x720 2340x1080 2400x1080 1280x960)
 
 faults=0
-pages=(profile menuad menu rate social settings tip levels bus bet match exit)
+pages=(gift profile menuad menu rate social settings tip levels bus bet match exit)
 for size in "${sizes[@]}"; do
   out="$work/$size"
   mkdir -p "$out"
   rm -rf "$work/data"
   cat >"$out/menu.script" <<SCRIPT
-pref string IsGotWelcomeGift "true"
 pref int STORECOINS 12000
-until scene Menu 3
+expect scene Startup
+until active AdManager/WelcomeGift 2
+wait 0.5
+screenshot "$out/gift.png"
+click AdManager/WelcomeGift/PopUp/ClaimBtn
+until scene Menu 5
 # The menu ad comes a second after the scene, over the profile page of a first launch.
 until active Canvas/MenuAdPopup 3
 wait 2.6
