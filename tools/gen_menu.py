@@ -141,9 +141,10 @@ menu_page = ui("Menu", rect(**FULL), [
            [call(SETTINGS, "SoundSettingsPanel", "Open")], 28, WHITE),
     # Switching the hidden panel on runs its Open once (its enabling opens it); calling Open on it while
     # hidden would open it twice and skip a channel.
-    # Beside the middle column, narrow enough for a tablet's canvas (1108 wide at 4:3).
-    button("SocialBtn", rect((-395, 30), (270, 90)), "FOLLOW US", BLUE, [{"ref": SOCIAL, "method": "SetActive", "arg": True}], 32),
-    free_coins(395, 30),
+    # Beside the middle column, narrow enough for a tablet's canvas (1108 wide at 4:3), and low
+    # enough that the coin tip rising from FREE COINS stays clear of the titles.
+    button("SocialBtn", rect((-395, -80), (270, 90)), "FOLLOW US", BLUE, [{"ref": SOCIAL, "method": "SetActive", "arg": True}], 32),
+    free_coins(395, -80),
 ])
 
 # ---------------------------------------------------------------- profile
