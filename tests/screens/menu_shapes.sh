@@ -11,7 +11,7 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1280x720 2340x1080 2400x1080 1280x960)
 
 faults=0
-pages=(gift profile menuad menu rate social settings tip levels bus bet match exit)
+pages=(gift profile menuad menu rate social settings tip levels bus bet match exit popad)
 for size in "${sizes[@]}"; do
   out="$work/$size"
   mkdir -p "$out"
@@ -85,6 +85,10 @@ net off
 key Escape
 wait 1.2
 screenshot "$out/exit.png"
+call @MoreGames.ShowLocalAd
+wait 0.6
+expect active KitViews/PopAd
+screenshot "$out/popad.png"
 SCRIPT
   run_player "$bin" "$out/menu.script" --size "$size"
   w=${size%x*} h=${size#*x}
