@@ -93,8 +93,9 @@ def background(color=PAGE_BG, sprite="ui_gradient"):
     return ui("Background", rect(**FULL), [image(color, sprite, True)])
 
 
-def title(t, y=310, size=56):
-    return ui("Title", rect((0, y), (900, 90)), [text(t, size, GOLD, bold=True)])
+def title(t, size=56):
+    # Held to the top edge: a wide phone's canvas is shorter than the reference, a tablet's taller.
+    return ui("Title", rect((0, -58), (900, 90), amin=(0.5, 1)), [text(t, size, GOLD, bold=True)])
 
 
 def coins(page):
@@ -114,7 +115,8 @@ SETTINGS, SOCIAL = P + "/Settings", P + "/SocialRewardPanel"
 
 
 def free_coins(x, y):
-    # Placed by its local position: the coin tip starts from the button's local position under the canvas.
+    # Placed by its local position from the middle, as the coin tip starts from the button's local
+    # position under the canvas: x stays within the narrowest canvas (1108 wide at 4:3).
     return {"prefab": "prefabs/kit/social/FreeCoinsVideoButton", "overrides": {"transform": {"position": [x, y, 0]}}}
 
 
@@ -138,13 +140,15 @@ menu_page = ui("Menu", rect(**FULL), [
     button("MultiPlayerBtn", rect((0, -190), (440, 92)), "MULTIPLAYER", ORANGE,
            [call(P, "MenuPageNavigator", "_selectmultilevelSelect")], 38),
     button("QuickRaceBtn", rect((0, -285), (300, 70)), "QUICK MATCH", PANEL, [call(MENU, "Menu", "MultiPlayer")], 28, WHITE),
-    button("RateBtn", rect((80, 60), (160, 70), amin=(0, 0)), "RATE", GOLD, [], 30, extra_comps=[{"type": "RateButton"}]),
-    button("SettingsBtn", rect((-110, 60), (200, 70), amin=(1, 0)), "SETTINGS", PANEL,
+    button("RateBtn", rect((110, 60), (160, 70), amin=(0, 0)), "RATE", GOLD, [], 30, extra_comps=[{"type": "RateButton"}]),
+    button("SettingsBtn", rect((-130, 60), (200, 70), amin=(1, 0)), "SETTINGS", PANEL,
            [call(SETTINGS, "SoundSettingsPanel", "Open")], 28, WHITE),
     # Switching the hidden panel on runs its Open once (its enabling opens it); calling Open on it while
     # hidden would open it twice and skip a channel.
-    button("SocialBtn", rect((-450, 30), (300, 90)), "FOLLOW US", BLUE, [{"ref": SOCIAL, "method": "SetActive", "arg": True}], 32),
-    free_coins(450, 30),
+    # Beside the middle column, narrow enough for a tablet's canvas (1108 wide at 4:3), and low
+    # enough that the coin tip rising from FREE COINS stays clear of the titles.
+    button("SocialBtn", rect((-395, -80), (270, 90)), "FOLLOW US", BLUE, [{"ref": SOCIAL, "method": "SetActive", "arg": True}], 32),
+    free_coins(395, -80),
 ])
 
 # ---------------------------------------------------------------- profile
@@ -163,9 +167,9 @@ profile_page = ui("Profile", rect(**FULL), [
         "_menu": ref(MENU, "Menu"),
         "PlayerName": ref(PROFILE + "/NameField/Text", "Text")}}], [
     background(),
-    title("CREATE YOUR PROFILE", 290),
+    title("CREATE YOUR PROFILE"),
     ui("NameCaption", rect((0, 190), (600, 44)), [text("Type your name (3 letters or more)", 28, WHITE)]),
-    ui("NameField", rect((0, 120), (560, 84)), [
+    ui("NameField", rect((0, 125), (560, 80)), [
         image(WHITE, "ui_panel", True, type=1),
         {"type": "InputField", "fields": {"characterLimit": 14,
                                           "textComponent": ref(PROFILE + "/NameField/Text", "Text"),
@@ -174,9 +178,10 @@ profile_page = ui("Profile", rect(**FULL), [
            [text("Your name", 36, [0.5, 0.5, 0.55, 1], LEFT)]),
         ui("Text", rect((0, 0), (-40, 0), amin=(0, 0), amax=(1, 1)), [text("", 36, DARK, LEFT, bold=True)]),
     ]),
-    ui("AvatarCaption", rect((0, 20), (600, 44)), [text("Pick your picture", 28, WHITE)]),
-    ui("Avatars", rect((0, -110), (1000, 200)), [], avatars),
-    button("NextBtn", rect((0, -285), (320, 90)), "NEXT", GREEN, [call(PROFILE, "SelectProfilePage", "OpenMenu")], 40),
+    ui("AvatarCaption", rect((0, 45), (600, 44)), [text("Pick your picture", 28, WHITE)]),
+    # The chosen picture grows to 180: the row keeps clear of the caption and of NEXT when it has.
+    ui("Avatars", rect((0, -85), (1000, 200)), [], avatars),
+    button("NextBtn", rect((0, 58), (320, 84), amin=(0.5, 0)), "NEXT", GREEN, [call(PROFILE, "SelectProfilePage", "OpenMenu")], 40),
 ])
 
 # ---------------------------------------------------------------- level grid
@@ -246,8 +251,9 @@ bus_page = ui("BusSelect", rect(**FULL), [
     coins(BUSES),
     ui("Stats", rect((220, -70), (380, 280), amin=(0, 0.5)), [image([0.05, 0.07, 0.12, 0.8], "ui_panel", False, type=1)],
        bars),
-    button("PrevBtn", rect((-170, 0), (100, 100)), "<", PANEL, [call(BUSES, "BusSelectPanel", "PrevClick")], 60, WHITE),
-    button("NextBtn", rect((560, 0), (100, 100)), ">", PANEL, [call(BUSES, "BusSelectPanel", "NextClick")], 60, WHITE),
+    # The arrows frame the bus: one clear of the stats panel, the other held to the right edge.
+    button("PrevBtn", rect((475, 0), (100, 100), amin=(0, 0.5)), "<", PANEL, [call(BUSES, "BusSelectPanel", "PrevClick")], 60, WHITE),
+    button("NextBtn", rect((-80, 0), (100, 100), amin=(1, 0.5)), ">", PANEL, [call(BUSES, "BusSelectPanel", "NextClick")], 60, WHITE),
     button("PlayBtn", rect((60, 75), (340, 100), amin=(0.5, 0)), "PLAY", GREEN,
            [call(BUSES, "BusSelectPanel", "SelectBus")], 44, extra_children=[
                # Covers the play label while the bus on display is locked.
@@ -255,12 +261,12 @@ bus_page = ui("BusSelect", rect(**FULL), [
                    ui("CoinImg", rect((50, 0), (56, 56), amin=(0, 0.5)), [image(WHITE, "ui_coin")]),
                    ui("PlayText", rect((30, 0), (220, 80)), [text("", 42, DARK, bold=True)]),
                ], active=False)]),
-    button("ShareBtn", rect((-150, 75), (200, 80), amin=(1, 0)), "SHARE TO UNLOCK", BLUE,
-           [call(BUSES, "BusSelectPanel", "ShareToUnlock")], 22),
+    button("ShareBtn", rect((-160, 75), (270, 80), amin=(1, 0)), "SHARE TO UNLOCK", BLUE,
+           [call(BUSES, "BusSelectPanel", "ShareToUnlock")], 24),
     button("BackBtn", rect((110, 60), (180, 76), amin=(0, 0)), "BACK", RED,
            [call(BUSES, "BusSelectPanel", "OpenLevelselection")], 32),
     # On the right below the arrow, clear of the bus, the arrows and the share button.
-    free_coins(470, -120),
+    free_coins(395, -130),
 ])
 
 # ---------------------------------------------------------------- stakes
@@ -293,7 +299,7 @@ RIVALS = [("ui_star", [1, 0.45, 0.3, 1]), ("ui_circle", [0.6, 0.4, 1, 1]), ("ui_
 # The rival's picture window is a column 200 high at (300, 110); the strip slides through it, and
 # covers in the card's and the page's colours hide the pictures outside it (drawn after the strip).
 WIN_X, WIN_Y, WIN = 300, 110, 200
-CARD_TOP, CARD_BOTTOM = 250, -210
+CARD_TOP, CARD_BOTTOM = 222, -210
 
 
 def card_cover(name, top, bottom, color):
@@ -305,9 +311,9 @@ def card(name, x):
               [image(CARD)])
 
 
-def stat_line(name, y, x, caption, size=34, color=WHITE):
-    return [ui(name + "Caption", rect((x, y + 34), (380, 30)), [text(caption, 22, [0.7, 0.75, 0.85, 1])]),
-            ui(name, rect((x, y), (380, 46)), [text("", size, color, bold=True)])]
+def stat_line(name, y, x, caption, size=32, color=WHITE):
+    return [ui(name + "Caption", rect((x, y + 36), (380, 28)), [text(caption, 22, [0.7, 0.75, 0.85, 1])]),
+            ui(name, rect((x, y), (380, 42)), [text("", size, color, bold=True)])]
 
 
 match_page = ui("RaceMatch", rect(**FULL), [
@@ -337,24 +343,24 @@ match_page = ui("RaceMatch", rect(**FULL), [
     card_cover("CoverBelow", WIN_Y - WIN / 2, CARD_BOTTOM, CARD),
     card_cover("CoverTop", 1400, CARD_TOP, MATCH_BG),
     card_cover("CoverBottom", CARD_BOTTOM, -1400, MATCH_BG),
-    title("RACE MATCH", 305),
+    title("RACE MATCH"),
     ui("Versus", rect((0, 40), (160, 100)), [text("VS", 72, GOLD, bold=True)]),
     ui("PlayerPic", rect((-300, WIN_Y), (170, 170)), [image([1, 1, 1, 1], AVATARS[0][0])]),
-    *stat_line("PlayerName", -20, -300, "DRIVER", 36, GOLD),
+    *stat_line("PlayerName", -20, -300, "DRIVER", 34, GOLD),
     *stat_line("PlayerRank", -95, -300, "RANK"),
     *stat_line("PlayerAmount", -170, -300, "STAKE"),
-    *stat_line("AiName", -20, WIN_X, "RIVAL", 36, GOLD),
+    *stat_line("AiName", -20, WIN_X, "RIVAL", 34, GOLD),
     *stat_line("AiRank", -95, WIN_X, "RANK"),
     *stat_line("AiAmount", -170, WIN_X, "STAKE"),
     ui("PotCaption", rect((0, -75), (200, 30)), [text("TOTAL BET", 22, [0.7, 0.75, 0.85, 1])]),
     ui("TotalBetAmount", rect((0, -115), (220, 50)), [text("", 40, GOLD, bold=True)]),
-    button("LetsRaceBtn", rect((0, 70), (360, 96), amin=(0.5, 0)), "LET'S RACE", GREEN,
+    button("LetsRaceBtn", rect((0, 58), (360, 90), amin=(0.5, 0)), "LET'S RACE", GREEN,
            [call(MATCH, "MultiplayerPage", "StartRace")], 42),
 ])
 
 # ---------------------------------------------------------------- sound settings
 # Entry 0 of the icons after sound was switched off, entry 1 after it was switched on.
-SOUND_ICONS = ["ui_ring", "ui_circle"]
+SOUND_ICONS = ["ui_speaker_off", "ui_speaker"]
 settings_page = ui("Settings", rect(**FULL), [
     {"type": "SoundSettingsPanel", "fields": {"SoundText": ref(SETTINGS + "/Box/SoundBtn/Label", "Text"),
                                               "soundClosePic": ref(SETTINGS + "/Box/SoundIcon", "Image"),

@@ -588,9 +588,9 @@ def scene():
             ui("End", rect((1, 0.5), (1, 0.5), (-20, 0), (8, 30)), [image((1, 1, 1, 1), "checker")]),
             ui("AI_Car_Map_1", rect((0, 0.5), (0, 0.5), (20, 6), (28, 28)), [image((0.95, 0.25, 0.2, 1), "ui_circle")]),
             ui("Player_Car_Map", rect((0, 0.5), (0, 0.5), (20, -6), (28, 28)), [image((1, 0.82, 0.2, 1), "ui_circle")])]),
-        ui("Help", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (760, 150)), [image((0, 0, 0, 0.65), "ui_panel", type=1)], [
+        ui("Help", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (860, 150)), [image((0, 0, 0, 0.65), "ui_panel", type=1)], [
             ui("Text", rect((0, 0), (1, 1), (0, 0), (-40, -20)),
-               [text("Drive to the finish before the clock runs out.\nArrows or WASD to drive, Shift to boost.", 30)])],
+               [text("Drive to the finish before the clock runs out.\nArrows or WASD to drive, Shift to boost.", 28)])],
            active=False),
         ui("CountDown", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (600, 160)), [image((0, 0, 0, 0.65), "ui_panel", type=1)], [
             ui("Text", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("GET READY!", 80, (1, 0.82, 0.2, 1))])],

@@ -71,12 +71,12 @@ ORANGE = [1, 0.7, 0.2, 1]
 BLUE = [0.35, 0.65, 1, 1]
 RED = [0.95, 0.35, 0.3, 1]
 
-def strip(name, caption, field, y, icon=False):
+def strip(name, caption, field, y, icon=False, x=0):
     kids = [label("Caption", caption, -120, 0, 300, 56, 30),
             label(field, "0", 170, 0, 220, 56, 36, GOLD, True)]
     if icon:
         kids.append(obj("Coin", rect(40, 0, 48, 48), [image([1, 1, 1, 1], "ui_coin")]))
-    return obj(name, rect(0, y, 600, 64), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type=1)], kids)
+    return obj(name, rect(x, y, 600, 64), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type=1)], kids)
 
 C = f"{ROOT}/LevelComplete"
 CP = f"{C}/Panel"
@@ -94,22 +94,23 @@ level_complete = obj("LevelComplete", stretch(), [
         "Strip3": {"ref": f"{CP}/Strip3"},
         "position": {"ref": f"{CP}/Position"}}}], [
     dim(),
-    panel(760, 600, [
+    # Results on the left, a promoted game on the right, the four actions in one row below.
+    panel(1000, 600, [
         label("Title", "LEVEL COMPLETE", 0, 240, 680, 80, 54, GOLD, True),
         obj("Congrats", rect(0, 165, 600, 60), [], [
             obj("StarLeft", rect(-250, 0, 52, 52), [image([1, 0.85, 0.25, 1], "ui_star")]),
             label("Label", "CONGRATULATIONS!", 0, 0, 420, 56, 34, (1, 1, 1, 1), True),
             obj("StarRight", rect(250, 0, 52, 52), [image([1, 0.85, 0.25, 1], "ui_star")])]),
-        strip("Strip1", "SCORE", "Score", 85),
-        strip("Strip2", "RACE REWARD", "RaceReward", 10),
-        strip("Strip3", "COINS EARNED", "CoinsEarned", -65, icon=True),
-        obj("Position", rect(0, 10, 600, 150), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type=1)], [
+        strip("Strip1", "SCORE", "Score", 85, x=-150),
+        strip("Strip2", "RACE REWARD", "RaceReward", 10, x=-150),
+        strip("Strip3", "COINS EARNED", "CoinsEarned", -65, icon=True, x=-150),
+        obj("Position", rect(-150, 10, 600, 150), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type=1)], [
             label("Caption", "POSITION", 0, 40, 400, 50, 32),
             label("Place", "1", 0, -25, 200, 90, 80, GOLD, True)], active=False),
-        button("HomeBtn", "HOME", -260, -200, "LevelComplete", "LevelCompletePage", "Home", BLUE, 220),
-        button("RetryBtn", "RETRY", 0, -200, "LevelComplete", "LevelCompletePage", "Retry", ORANGE, 220),
-        button("NextBtn", "NEXT", 260, -200, "LevelComplete", "LevelCompletePage", "Next", GREEN, 220),
-        button("ShareBtn", "SHARE", 0, -265, "LevelComplete", "LevelCompletePage", "ShareNow", [0.7, 0.7, 0.85, 1], 180, 50),
+        button("HomeBtn", "HOME", -345, -210, "LevelComplete", "LevelCompletePage", "Home", BLUE, 210),
+        button("RetryBtn", "RETRY", -115, -210, "LevelComplete", "LevelCompletePage", "Retry", ORANGE, 210),
+        button("NextBtn", "NEXT", 115, -210, "LevelComplete", "LevelCompletePage", "Next", GREEN, 210),
+        button("ShareBtn", "SHARE", 345, -210, "LevelComplete", "LevelCompletePage", "ShareNow", [0.7, 0.7, 0.85, 1], 210),
         {"prefab": "prefabs/kit/promo/MoreGamesList"},
     ], animated=True),
     loading_overlay()])

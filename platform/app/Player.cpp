@@ -29,6 +29,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/GUI.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiLayout.h"
 #include "platform/services/AdEmulator.h"
 
 extern char** environ;
@@ -201,7 +202,11 @@ int RunPlayer(const Settings& s) {
       if (hand) OpenWithDesktop(url);
     };
     auto& hooks = ScriptHooks::Get();
-    hooks.screenshot = [&](const std::string& file) { return renderer.SaveScreenshot(file); };
+    // A script's screenshot comes with the UI's layout beside it, for the screen tests' checks.
+    hooks.screenshot = [&](const std::string& file) {
+      std::string e = renderer.SaveScreenshot(file);
+      return e.empty() ? WriteUiLayout(file + ".ui.json", window.width(), window.height()) : e;
+    };
 
     Mixer::Get().OpenDevice();
     status = StartGame(s, engine);

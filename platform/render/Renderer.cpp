@@ -36,6 +36,7 @@
 #include "platform/render/TextRaster.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/UiFrame.h"
+#include "platform/render/UiLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -835,32 +836,40 @@ struct Renderer::Impl {
     return {std::round(x), std::round(y)};
   }
 
-  // Returns the pixel size the text was drawn at (bestFit may shrink it), 0 when nothing was drawn.
-  int DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
-               const Color& c, const UiFrame* frame = nullptr) {
-    if (s.empty() || px <= 0) return 0;
-    int wrap = std::max(1, static_cast<int>(mx.x - mn.x));
+  // Lays the text out in its rectangle's unscaled box (so it wraps the same while a panel scales),
+  // then carries the result onto the box mn..mx as drawn. Returns the pixel size the text was laid out
+  // at (bestFit may shrink it), 0 when nothing was drawn.
+  int DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 unscaled,
+               Vector2 mn, Vector2 mx, const Color& c, const UiFrame* frame = nullptr) {
+    if (s.empty() || px <= 0 || unscaled.x < 1.f || unscaled.y < 1.f) return 0;
+    if (mx.x <= mn.x || mx.y <= mn.y) return 0;
+    int wrap = std::max(1, static_cast<int>(unscaled.x));
+    const int boxH = std::max(1, static_cast<int>(unscaled.y));
     if (bestFit) {
       // Fitting measures by rendering, so the fitted size is remembered for the label's box.
-      const int boxH = static_cast<int>(mx.y - mn.y);
       std::string key = std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrap) + "x" + std::to_string(boxH) + "/" + s;
       auto it = fitted.find(key);
       if (it == fitted.end()) {
-        int fit = px, w = 0, h = 0;
-        while (fit > 6 && TextRaster::Measure(s, fit, bold, wrap, w, h, boxH) && (w > wrap || h > boxH)) --fit;
         if (fitted.size() > 512) fitted.clear();
-        it = fitted.emplace(key, fit).first;
+        it = fitted.emplace(key, FitTextSize(s, px, bold, wrap, boxH)).first;
       }
       px = it->second;
     }
-    const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align), false, std::max(1, static_cast<int>(mx.y - mn.y)));
+    const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align), false, boxH);
     if (!t) return 0;
-    const Vector2 at = Place(align, mn, mx, static_cast<float>(t->w), static_cast<float>(t->h));
+    Vector2 q0, q1;
+    if (!PlaceText(unscaled, mn, mx, Vector2(t->w, t->h), static_cast<int>(align), q0, q1)) return 0;
+    // Unscaled text lands on whole pixels, so it stays sharp.
+    if (glm::all(glm::lessThan(glm::abs(mx - mn - unscaled), Vector2(0.5f)))) {
+      const Vector2 size = q1 - q0;
+      q0 = glm::round(q0);
+      q1 = q0 + size;
+    }
     // A line wider than the label is cut at its sides, in the label's own box so turned ones are too.
-    float x0 = at.x, x1 = at.x + t->w, u0 = 0.f, u1 = 1.f;
+    float x0 = q0.x, x1 = q1.x, u0 = 0.f, u1 = 1.f;
     if (!UiFrame::ClipSpan(x0, x1, u0, u1, mn.x, mx.x)) return px;
     std::vector<UiVertex> v;
-    PushQuad(v, x0, at.y, x1, at.y + t->h, u0, 0, u1, 1);
+    PushQuad(v, x0, q0.y, x1, q1.y, u0, 0, u1, 1);
     Tris(v, t->tex, c, frame);
     return px;
   }
@@ -903,6 +912,11 @@ struct Renderer::Impl {
       const float cx = xAt(field.caretPosition());
       mark(cx, cx + std::max(1.f, std::round(field.caretWidth * scale)), c);
     }
+  }
+
+  int DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
+               const Color& c, const UiFrame* frame = nullptr) {
+    return DrawText(s, px, bold, align, bestFit, mx - mn, mn, mx, c, frame);
   }
 
   // The first UI batch worth drawing: the last graphic that hides the whole screen, or 0. What lies
@@ -959,7 +973,7 @@ struct Renderer::Impl {
       if (auto* text = dynamic_cast<Text*>(gr)) {
         int px = static_cast<int>(std::lround(text->fontSize * scale));
         const int drawnPx = DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment,
-                                     text->bestFit, mn, mx, c, turned);
+                                     text->bestFit, UnscaledBoxPx(*text), mn, mx, c, turned);
         if (focusedField && focusedField->textComponent.get() == text)
           DrawFieldMarks(*focusedField, *text, drawnPx > 0 ? drawnPx : px, scale, mn, mx, c, turned);
       } else if (auto* img = dynamic_cast<Image*>(gr)) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/render/TextRaster.h"
+
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb_perlin.h>
 
@@ -82,7 +84,94 @@ float Star5(float x, float y, float r, float rf) {
   return std::sqrt(dx * dx + dy * dy) * (side > 0 ? 1.f : side < 0 ? -1.f : 0.f);
 }
 
+// The kit's promoted games, by the order of its game list: a title and a colour each.
+struct Promo {
+  const char* title;
+  Rgb sky, ground, body;
+};
+const Promo kPromos[] = {
+    {"TOW TRUCK RESCUE", {0.25f, 0.3f, 0.45f}, {0.3f, 0.32f, 0.35f}, {0.95f, 0.55f, 0.1f}},
+    {"CITY TAXI RUSH", {0.35f, 0.6f, 0.95f}, {0.25f, 0.27f, 0.3f}, {1.f, 0.82f, 0.1f}},
+    {"FERRY CROSSING", {0.55f, 0.8f, 1.f}, {0.1f, 0.4f, 0.7f}, {0.9f, 0.9f, 0.92f}},
+    {"SCHOOL BUS ROUTE", {0.6f, 0.85f, 1.f}, {0.3f, 0.6f, 0.25f}, {1.f, 0.75f, 0.05f}},
+    {"MOUNTAIN COACH", {0.7f, 0.8f, 0.95f}, {0.92f, 0.94f, 0.98f}, {0.2f, 0.45f, 0.85f}},
+};
+constexpr int kPromoCount = static_cast<int>(sizeof(kPromos) / sizeof(kPromos[0]));
+
+// A promoted game's picture: its vehicle on its ground under its sky; the banner carries the title.
+std::unique_ptr<TextureImage> PromoPicture(const std::string& name, const Promo& p, bool banner) {
+  const int w = banner ? 512 : 128, h = banner ? 288 : 128;
+  auto img = std::make_unique<TextureImage>();
+  img->name = name;
+  img->width = w, img->height = h;
+  img->repeat = false;
+  img->rgba.resize(static_cast<size_t>(w * h * 4));
+  const float aspect = static_cast<float>(w) / h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float u = (x + 0.5f) / w, v = 1.f - (y + 0.5f) / h;
+      Rgb c = Mix(p.sky, {1.f, 1.f, 1.f}, 0.35f * (1.f - v));
+      const float hills = 0.36f + 0.04f * std::sin(u * 9.f);
+      if (v < hills) c = Mix(p.ground, {0.f, 0.f, 0.f}, 0.25f * (hills - v) / hills);
+      // The vehicle: a body with a window band and two wheels, right of the middle, on the road.
+      const float cx = banner ? 0.7f : 0.5f, bw = (banner ? 0.2f : 0.36f), bh = 0.16f, horizon = 0.3f;
+      if (v < horizon && v > horizon - 0.08f) c = {0.22f, 0.22f, 0.24f};
+      const float bx = (u - cx) / bw, by = (v - (horizon + 0.04f + bh)) / bh;
+      if (std::fabs(bx) < 1.f && std::fabs(by) < 1.f) c = (by > 0.1f && by < 0.6f && std::fabs(bx) < 0.85f)
+                                                            ? Rgb{0.15f, 0.22f, 0.3f} : p.body;
+      for (float wx : {-0.6f, 0.6f}) {
+        const float dx = (u - (cx + wx * bw)) * aspect, dy = v - (horizon + 0.04f);
+        if (std::hypot(dx, dy) < 0.07f) c = {0.08f, 0.08f, 0.08f};
+      }
+      uint8_t* px = &img->rgba[static_cast<size_t>((y * w + x) * 4)];
+      px[0] = B(c.r), px[1] = B(c.g), px[2] = B(c.b), px[3] = 255;
+    }
+  if (!banner) return img;
+  // The title over a dark strip at the top, when the fonts are open (they are wherever UI is drawn).
+  for (int y = 0; y < 74; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t* px = &img->rgba[static_cast<size_t>((y * w + x) * 4)];
+      for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(px[k] * 0.35f);
+    }
+  TextBitmap t;
+  if (TextRaster::Render(p.title, 44, true, 0, TextRaster::Align::Center, t)) {
+    const int ox = std::max(0, (w - t.width) / 2), oy = std::max(0, (74 - t.height) / 2);
+    for (int y = 0; y < t.height && oy + y < h; ++y)
+      for (int x = 0; x < t.width && ox + x < w; ++x) {
+        const uint8_t* src = &t.rgba[static_cast<size_t>((y * t.width + x) * 4)];
+        uint8_t* px = &img->rgba[static_cast<size_t>(((oy + y) * w + ox + x) * 4)];
+        const float a = src[3] / 255.f;
+        const uint8_t gold[3] = {255, 210, 60};
+        for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(px[k] + (gold[k] - px[k]) * a);
+      }
+  }
+  return img;
+}
+
+// A loudspeaker facing right; muted, a cross takes the place of its sound waves.
+float Speaker(float u, float v, bool muted) {
+  const float box = std::max(std::fabs(u - 0.24f) - 0.08f, std::fabs(v - 0.5f) - 0.1f);
+  const float cone = std::max({0.2f - u, u - 0.5f, std::fabs(v - 0.5f) - (0.1f + (u - 0.2f) * 0.75f)});
+  float d = std::min(box, cone);
+  if (muted) {
+    const float x = u - 0.74f, y = v - 0.5f;
+    const float arm = std::min(std::fabs(x - y), std::fabs(x + y)) * 0.7071f - 0.035f;
+    d = std::min(d, std::max(arm, std::max(std::fabs(x), std::fabs(y)) - 0.13f));
+  } else {
+    const float r = std::hypot(u - 0.5f, v - 0.5f);
+    for (float rad : {0.17f, 0.3f}) {
+      const float wave = std::max(std::fabs(r - rad) - 0.035f, std::fabs(v - 0.5f) - (u - 0.5f) * 1.1f);
+      d = std::min(d, std::max(wave, 0.5f - u));
+    }
+  }
+  return d;
+}
+
 std::unique_ptr<TextureImage> Make(const std::string& n) {
+  for (int i = 0; i < kPromoCount; ++i) {
+    if (n == "game_icon_" + std::to_string(i)) return PromoPicture(n, kPromos[i], false);
+    if (n == "game_banner_" + std::to_string(i)) return PromoPicture(n, kPromos[i], true);
+  }
   const float aa = 1.5f / 128.f;  // anti-aliasing width of UI shapes
   if (n == "white") return Paint(n, 4, true, 0, [](float, float, float&, float&, float&, float&) {});
   if (n == "checker")
@@ -207,6 +296,10 @@ std::unique_ptr<TextureImage> Make(const std::string& n) {
       float d = std::max(std::fabs(v - 0.5f) * 1.4f + (u - 0.8f) * 1.0f, 0.2f - u);
       a = Smooth(aa, -aa, d);
     });
+  if (n == "ui_speaker" || n == "ui_speaker_off")
+    return Paint(n, 128, false, 0, [aa, muted = n == "ui_speaker_off"](float u, float v, float&, float&, float&, float& a) {
+      a = Smooth(aa, -aa, Speaker(u, v, muted));
+    });
   if (n == "ui_gradient")
     return Paint(n, 64, false, 0, [](float, float v, float& r, float& g, float& b, float&) { r = g = b = 0.55f + 0.45f * v; });
   return nullptr;
@@ -227,7 +320,9 @@ const std::vector<std::string>& TextureLibrary::Names() {
   static const std::vector<std::string> names = {
       "white",  "checker", "stripes",  "asphalt",  "road",      "grass",     "dirt",     "sand",
       "concrete", "brick", "water",    "wood",     "noise",     "window",    "ui_panel", "ui_button",
-      "ui_circle", "ui_ring", "ui_coin", "ui_star", "ui_lock", "ui_arrow", "ui_gradient"};
+      "ui_circle", "ui_ring", "ui_coin", "ui_star", "ui_lock", "ui_arrow", "ui_gradient", "ui_speaker",
+      "ui_speaker_off", "game_icon_0", "game_icon_1", "game_icon_2", "game_icon_3", "game_icon_4",
+      "game_banner_0", "game_banner_1", "game_banner_2", "game_banner_3", "game_banner_4"};
   return names;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Named textures made in code at first use (there are no image files): surfaces for the world
-// ("asphalt", "road", "grass", "checker", ...) and shapes for the UI ("ui_panel", "ui_button", ...).
+// ("asphalt", "road", "grass", "checker", ...), shapes for the UI ("ui_panel", "ui_button", ...) and
+// the pictures of the promoted games ("game_icon_N", "game_banner_N", the banner with its title).
 #include <cstdint>
 #include <string>
 #include <string_view>

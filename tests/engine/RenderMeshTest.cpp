@@ -115,6 +115,37 @@ TEST(RenderTextures, EveryNamedTextureIsGeneratedAndShapesAreCutOut) {
   EXPECT_FALSE(c->repeat);
 }
 
+TEST(RenderTextures, PromotedGamesHaveOpaquePicturesAndTheSpeakerShowsWhenMuted) {
+  for (int i = 0; i < 5; ++i) {
+    for (const std::string kind : {"game_icon_", "game_banner_"}) {
+      const TextureImage* t = TextureLibrary::Get(kind + std::to_string(i));
+      ASSERT_NE(t, nullptr) << kind << i;
+      EXPECT_FALSE(t->repeat);
+      int see = 0, colours = 0;
+      uint8_t first[3] = {t->rgba[0], t->rgba[1], t->rgba[2]};
+      for (size_t p = 0; p < t->rgba.size(); p += 4) {
+        see += t->rgba[p + 3] < 255;
+        colours += t->rgba[p] != first[0] || t->rgba[p + 1] != first[1] || t->rgba[p + 2] != first[2];
+      }
+      EXPECT_EQ(see, 0) << kind << i;               // a picture, not a cut-out shape
+      EXPECT_GT(colours, t->width * t->height / 4);  // and not one flat colour
+    }
+  }
+  EXPECT_GT(TextureLibrary::Get("game_banner_0")->width, TextureLibrary::Get("game_banner_0")->height);
+  // The two speakers share the cone; the waves or the cross on the right tell them apart.
+  const TextureImage* on = TextureLibrary::Get("ui_speaker");
+  const TextureImage* off = TextureLibrary::Get("ui_speaker_off");
+  ASSERT_TRUE(on && off);
+  auto alpha = [](const TextureImage* t, float u, float v) {
+    int x = static_cast<int>(u * t->width), y = static_cast<int>((1.f - v) * t->height);
+    return t->rgba[static_cast<size_t>((y * t->width + x) * 4 + 3)];
+  };
+  EXPECT_EQ(alpha(on, 0.4f, 0.5f), 255);
+  EXPECT_EQ(alpha(off, 0.4f, 0.5f), 255);
+  EXPECT_EQ(alpha(on, 0.74f, 0.5f), 0);
+  EXPECT_EQ(alpha(off, 0.74f, 0.5f), 255);
+}
+
 class RenderWorldTest : public test::TestWorld {
  protected:
   std::string Load(const std::string& text) {

@@ -35,8 +35,8 @@ shots quit rate
 shot="$work/quit.png"
 png pixel "$shot" 780 600 'b > 200 and b > r + 100'           # the no button
 png pixel "$shot" 1000 600 'r > 170 and g < 110'              # the yes button
-png pixel "$shot" 1000 110 'g > 150 and g > r + 60'           # more games
-png region "$shot" 330 60 670 85 'r > 200 and g > 160 and b < 110' 0.05  # the gold question
+png pixel "$shot" 895 105 'g > 150 and g > r + 60'            # more games
+png region "$shot" 330 90 670 115 'r > 200 and g > 160 and b < 110' 0.05  # the gold question
 png pixel "$shot" 40 600 'r < 40 and g < 40 and b < 40'       # the mask over the menu
 shot="$work/rate.png"
 png pixel "$shot" 860 340 'r > 200 and g > 160 and b < 110'   # the fifth star filled

@@ -61,18 +61,19 @@ png text "$work/menu.png" "$scene" Canvas/Pages/Menu/Coins/Amount
 png text "$work/menu.png" "$scene" Canvas/Pages/Menu/SettingsBtn/Label
 png text "$work/menu.png" "$scene" Canvas/Pages/Menu/SocialBtn/Label
 png text "$work/menu.png" "$scene" Canvas/Pages/Menu/RateBtn/Label
-# The free-coins button (placed by its position, 1090 x 330 y, 300 x 90): green, with its dark label.
-png region "$work/menu.png" 950 295 1230 365 'g > 150 and r < 120' 0.4
-png region "$work/menu.png" 1000 310 1180 350 'r < 60 and g < 60 and b < 60' 0.03
+# The free-coins button (placed by its position, 1035 x 440 y, 300 x 90): green, with its dark label.
+png region "$work/menu.png" 905 405 1165 475 'g > 150 and r < 120' 0.4
+png region "$work/menu.png" 955 420 1115 460 'r < 60 and g < 60 and b < 60' 0.03
 # The coin tip has risen above the free-coins button, its amount in gold on a dark plate.
-png region "$work/tip.png" 1000 225 1200 275 'r > 200 and g > 160 and b < 100' 0.1
+png region "$work/tip.png" 960 282 1160 322 'r > 200 and g > 160 and b < 100' 0.1
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/Title
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/Box/Caption
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/Box/SoundBtn/Label
 png text "$work/settings.png" "$scene" Canvas/Pages/Settings/CloseBtn/Label
 # The switch's icon: the filled circle while sound is on, the ring once it is off.
-png pixel "$work/settings.png" 470 390 'r > 200 and g > 150 and b < 120'
-png pixel "$work/silent.png" 470 390 'not (r > 200 and g > 150 and b < 120)'
+png pixel "$work/settings.png" 459 390 'r > 200 and g > 150 and b < 120'   # the speaker
+png pixel "$work/settings.png" 496 390 'not (r > 200 and g > 150 and b < 120)'
+png pixel "$work/silent.png" 496 390 'r > 200 and g > 150 and b < 120'   # its cross once muted
 png moved "$work/settings.png" "$work/silent.png" 570 360 850 420 200
 png text "$work/social.png" "$scene" Canvas/Pages/SocialRewardPanel/Title
 png text "$work/social.png" "$scene" Canvas/Pages/SocialRewardPanel/YoutubeBtn/Label
@@ -84,8 +85,8 @@ png text "$work/bus.png" "$scene" Canvas/Pages/BusSelect/Title
 png text "$work/bus.png" "$scene" Canvas/Pages/BusSelect/PlayBtn/Label
 # The first bus is red and stands in the clear middle of the page.
 png region "$work/bus.png" 620 280 960 450 'r > 120 and g < 80 and b < 80' 0.2
-# Its free-coins button (placed by its position, 1110 x 480 y) sits below the right arrow.
-png region "$work/bus.png" 980 450 1240 510 'g > 150 and r < 120' 0.4
+# Its free-coins button (placed by its position, 1035 x 490 y) sits below the right arrow.
+png region "$work/bus.png" 905 460 1165 520 'g > 150 and r < 120' 0.4
 png text "$work/match.png" "$scene" Canvas/Pages/RaceMatch/PlayerName
 png text "$work/match.png" "$scene" Canvas/Pages/RaceMatch/AiName
 png text "$work/match.png" "$scene" Canvas/Pages/RaceMatch/LetsRaceBtn/Label

@@ -33,9 +33,10 @@ png text "$work/gift.png" "$scenes/Startup.json" AdManager/WelcomeGift/PopUp/Amo
 
 png picture "$work/menuad.png" 1280 720
 png text "$work/menuad.png" "$scenes/Menu.json" Canvas/MenuAdPopup/CloseBtn/Label
-# The picture has faded in over the dimmed menu: its middle is lighter than the dim around it.
-png region "$work/menuad.png" 300 200 980 520 'r + g + b > 240' 0.9
-png region "$work/menuad.png" 0 400 150 600 'r + g + b < 60' 0.9
+# The promoted game's picture has faded in over the dimmed menu: its sky and its gold title.
+png region "$work/menuad.png" 300 250 980 330 'b > 180 and b >= r' 0.5
+png region "$work/menuad.png" 250 120 1030 230 'r > 200 and g > 160 and b < 110' 0.03
+png region "$work/menuad.png" 0 500 100 600 'r + g + b < 60' 0.9
 png moved "$work/menuad.png" "$work/menu.png" 300 200 980 520 20000
 
 png picture "$work/menu.png" 1280 720

@@ -9,6 +9,10 @@ png.py region FILE X0 Y0 X1 Y1 EXPR FRACTION
                                       at least FRACTION of the pixels in the box satisfy EXPR
 png.py moved FILE1 FILE2 X0 Y0 X1 Y1 COUNT
                                       at least COUNT pixels of the box changed between the two shots
+png.py layout FILE [VIEWPORT...]      the UI layout the player wrote beside screenshot FILE: what the
+                                      front page shows keeps inside the screen, buttons and texts apart,
+                                      texts inside their boxes on whole words; the children of a
+                                      VIEWPORT path lie inside it or wholly outside it
 """
 import json
 import os
@@ -195,12 +199,100 @@ def text(path, scene_path, node_path):
     return 0 if ok else 1
 
 
+# --- the player's UI layout report -----------------------------------------------------------------
+
+def _inter(a, b):
+    w = min(a[2], b[2]) - max(a[0], b[0])
+    h = min(a[3], b[3]) - max(a[1], b[1])
+    return w * h if w > 0 and h > 0 else 0
+
+
+def _inside(a, box, slack=1.0):
+    return a[0] >= box[0] - slack and a[1] >= box[1] - slack and a[2] <= box[2] + slack and a[3] <= box[3] + slack
+
+
+def _related(p, q):
+    return p == q or p.startswith(q + "/") or q.startswith(p + "/")
+
+
+def layout_faults(report, viewports=()):
+    w, h = report["width"], report["height"]
+    screen = (0, 0, w, h)
+    shown = report["graphics"]
+    # What a full-screen graphic that takes rays is drawn over is out of the player's reach (the pages
+    # and the screen behind a pop-up's dimmed backdrop), so only what lies in front is checked.
+    front = 0
+    for i, g in enumerate(shown):
+        if g["raycast"] and _inside(screen, g["rect"], 0.5):
+            front = i
+    shown = shown[front:]
+    faults = []
+
+    def in_view(g):
+        parts = g["path"].split("/")
+        for i in range(len(parts) - 1, 0, -1):
+            if parts[i - 1] in viewports:
+                return report["rects"].get("/".join(parts[:i]))
+        return None
+
+    visible = []
+    for g in shown:
+        r = g.get("ink", g["rect"]) if g["kind"] == "text" else g["rect"]
+        box = in_view(g)
+        if box is not None:
+            if _inter(r, box) == 0:
+                continue  # scrolled out of its viewport
+            if not _inside(r, box):
+                faults.append(f"{g['path']} sticks out of its viewport: {r} in {box}")
+        visible.append(g)
+    buttons = [g for g in visible if g.get("button")]
+    texts = [g for g in visible if g["kind"] == "text" and g.get("text", "").strip() and "ink" in g]
+    for g in buttons:
+        if not _inside(g["rect"], screen):
+            faults.append(f"button {g['path']} is not inside the screen: {[round(v) for v in g['rect']]}")
+    for g in texts:
+        if not _inside(g["ink"], screen):
+            faults.append(f"text {g['path']} {g['text']!r} is not inside the screen: {[round(v) for v in g['ink']]}")
+        fx, fy = g["fill"]
+        if fx > 1.02 or fy > 1.25:
+            faults.append(f"text {g['path']} {g['text']!r} overflows its box ({fx:.2f} x {fy:.2f} of it)")
+        for lines in g.get("lines", []):
+            if len(lines) > 1 and len(lines[-1].split()) == 1 and len(" ".join(lines).split()) > 2:
+                faults.append(f"text {g['path']} {g['text']!r} leaves {lines[-1]!r} alone on its last line")
+    for i, a in enumerate(buttons):
+        for b in buttons[i + 1:]:
+            if not _related(a["path"], b["path"]) and _inter(a["rect"], b["rect"]) > 4:
+                faults.append(f"buttons {a['path']} and {b['path']} overlap")
+    for t in texts:
+        for b in buttons:
+            if not _related(t["path"], b["path"]) and _inter(t["ink"], b["rect"]) > 4:
+                faults.append(f"text {t['path']} {t['text']!r} runs onto button {b['path']}")
+    for i, a in enumerate(texts):
+        for b in texts[i + 1:]:
+            if not _related(a["path"], b["path"]) and _inter(a["ink"], b["ink"]) > 4:
+                faults.append(f"texts {a['path']} {a['text']!r} and {b['path']} {b['text']!r} overlap")
+    return faults
+
+
+def layout(path, viewports):
+    with open(path + ".ui.json") as f:
+        report = json.load(f)
+    faults = layout_faults(report, viewports)
+    for fault in faults:
+        print(f"{path}: {fault}")
+    if not faults:
+        print(f"{path}: layout at {report['width']}x{report['height']}: buttons and texts inside and apart")
+    return 1 if faults else 0
+
+
 if __name__ == "__main__":
     cmd, a = sys.argv[1], sys.argv[2:]
     if cmd == "picture":
         sys.exit(picture(a[0], int(a[1]), int(a[2])))
     if cmd == "text":
         sys.exit(text(a[0], a[1], a[2]))
+    if cmd == "layout":
+        sys.exit(layout(a[0], a[1:]))
     if cmd == "moved":
         sys.exit(moved(a[0], a[1], int(a[2]), int(a[3]), int(a[4]), int(a[5]), int(a[6])))
     if cmd == "region":

@@ -45,7 +45,7 @@ done
 shot="$work/complete.png"
 png pixel "$shot" 60 360 'r < 110 and g < 110 and b < 110'  # the light backdrop, dimmed
 png pixel "$shot" 300 470 'b > r + 30 and b < 140'          # the panel, dropped in to its place
-png pixel "$shot" 900 540 'g > 150 and g > r + 40'          # the Next button
+png pixel "$shot" 755 570 'g > 150 and g > r + 40'          # the Next button
 png pixel "$shot" 420 115 'r > 200 and g > 160 and b < 110' # the gold title
 shot="$work/pause.png"
 png pixel "$shot" 640 300 'g > 150 and g > r + 40'          # Continue

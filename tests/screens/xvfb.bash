@@ -2,7 +2,7 @@
 # (the caller's exit trap kills it) and exports DISPLAY.
 start_xvfb() {
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 ${XVFB_SIZE:-1280x720}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xpid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   exec 3>&-
