@@ -233,8 +233,8 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static std::vector<Value> Elements(const T&) { return {}; }
 };
 
-// The enum a field holds, directly or as list elements (void when none): the registry checks at
-// start-up that it was registered.
+// The enum a field holds, directly or as list elements (void when none). The registry records it
+// with the field, so that a missing enumeration can be found before any scene refuses a value.
 template <class F>
 struct EnumOf {
   using type = std::conditional_t<std::is_enum_v<F>, F, void>;

@@ -1,11 +1,14 @@
 #pragma once
 // The type registry: every component type (and every holder of statics) registers its name, a
-// factory, its editor-set fields, its statics, its named methods and the enums its fields hold. It serves scene files, delayed
-// calls by name, button bindings, messages from the Java side and scripts.
+// factory, its editor-set fields, its statics, its named methods and the values of the enums its
+// fields hold. It serves scene files, delayed calls by name, button bindings, messages from the Java
+// side and scripts.
 //
 //   void LevelManager::Describe(TypeInfo<LevelManager>& t) {
-//     t.field("DamageAmount", &LevelManager::DamageAmount).method("HideHelp", &LevelManager::HideHelp);
-//     t.enumeration<Mode>("Mode", {{"Race", Mode::Race}, {"Free", Mode::Free}}).field("Mode", &LevelManager::mode);
+//     t.enumeration<Mode>("Mode", {{"Race", Mode::Race}, {"Free", Mode::Free}})
+//         .field("mode", &LevelManager::mode)
+//         .field("DamageAmount", &LevelManager::DamageAmount)
+//         .method("HideHelp", &LevelManager::HideHelp);
 //   }
 //   REGISTER_TYPE(LevelManager)
 #include <functional>
