@@ -8,7 +8,9 @@
 #include "platform/render/Camera.h"
 
 void OrbitTouchCamera::Describe(eng::TypeInfo<OrbitTouchCamera>& t) {
-  t.field("CameraMode", &OrbitTouchCamera::CameraMode)
+  t.enumeration<TouchCameraMode>("TouchCameraMode", {
+      {"FreeHand", TouchCameraMode::FreeHand}, {"Static", TouchCameraMode::Static}})
+      .field("CameraMode", &OrbitTouchCamera::CameraMode)
       .field("response", &OrbitTouchCamera::response)
       .field("yMinLimit", &OrbitTouchCamera::yMinLimit)
       .field("yMaxLimit", &OrbitTouchCamera::yMaxLimit)

@@ -4,7 +4,15 @@
 #include <memory>
 #include <utility>
 
+#include "monetisation/GamesServiceManager.h"
+#include "monetisation/MenuAdPopup.h"
+#include "monetisation/MoreGamesList.h"
+#include "monetisation/NativeWebViewBridge.h"
+#include "monetisation/RatePopup.h"
 #include "monetisation/RewardHandler.h"
+#include "monetisation/SharePopup.h"
+#include "monetisation/TavroSdk.h"
+#include "platform/android/JavaBridge.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,12 +33,19 @@ namespace {
 
 // Publisher file host of the ad lists; nothing downloads them.
 constexpr const char* kAdListFolder = "https://files.example.com/busrace/adlists/";
-constexpr const char* kEngineVideoPlacement = "rewardedVideo";
 // How long the engine's ad service may take to have a video ready before the request counts as failed.
 constexpr float kEngineVideoWait = 10.f;
 
 void ReportVideo(bool rewarded) {
   if (AdManager::instance) AdManager::instance->VideoWatchedSuccessfully(rewarded);
+}
+
+// The kit's collaborators live on objects of other scenes; a step whose collaborator is not there is
+// skipped, and the log says so.
+template <class T>
+T* Present(const eng::Ptr<T>& p, const char* type, const char* step) {
+  if (!p) Log::Warning(Cat("AdManager.", step, ": no ", type, " in the loaded scenes; skipped"));
+  return p.get();
 }
 
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
@@ -91,19 +106,21 @@ class VideoPlayer {
   bool earned_ = false;
 };
 
-// Waits (on unscaled time) for the engine's ad service to have a video, then plays it.
+// Waits (on unscaled time) for the engine's ad service to have a video, then plays it. The service
+// is the SDK facade's: it initialises it, and its video placement is the one played here.
 eng::Routine PlayEngineVideo() {
-  if (!eng::ads::EngineAdService::isInitialized())
-    eng::ads::EngineAdService::Initialize("busrace", {kEngineVideoPlacement});
+  using eng::ads::EngineAdService;
   const double start = eng::Time::realtimeSinceStartup;
-  while (!eng::ads::EngineAdService::IsReady(kEngineVideoPlacement)) {
+  while (!EngineAdService::IsReady(TavroSdk::kVideoPlacement)) {
     if (eng::Time::realtimeSinceStartup - start >= kEngineVideoWait) {
+      if (!EngineAdService::isInitialized())
+        Log::Warning("------- The engine ad service is not initialised (no TavroSdk): no video");
       ReportVideo(false);
       co_return;
     }
     co_await eng::WaitRealtime{0.1};
   }
-  eng::ads::EngineAdService::Show(kEngineVideoPlacement, [](eng::ads::ShowResult r) {
+  EngineAdService::Show(TavroSdk::kVideoPlacement, [](eng::ads::ShowResult r) {
     ReportVideo(r == eng::ads::ShowResult::Finished);
   });
 }
@@ -115,29 +132,20 @@ struct AdManager::VideoClients {
   VideoPlayer network{"network-rewarded"};
 };
 
-bool AdManager::CallPeer(std::string_view type, std::string_view self, std::string_view method,
-                         std::vector<eng::Value> args) {
-  const eng::TypeDesc* t = eng::TypeRegistry::Find(type);
-  const eng::FieldInfo* f = t ? t->FindStatic(self) : nullptr;
-  if (!f) return false;
-  eng::Value v = f->get(nullptr);
-  auto* o = std::get_if<eng::Object*>(&v);
-  auto* c = o ? dynamic_cast<eng::Component*>(*o) : nullptr;
-  if (!c) return false;
-  std::string err;
-  if (!eng::TypeRegistry::Call(c, method, args, err)) {
-    Log::Error(Cat(type, ".", method, ": ", err));
-    return false;
-  }
-  return true;
-}
-
 AdManager::AdManager() : AllCommonUrl(std::string(kAdListFolder) + "allcomman.xml"),
                          ShareUrl("market://details?id=com.busrace.game") {}
 AdManager::~AdManager() = default;
 
 void AdManager::Describe(eng::TypeInfo<AdManager>& t) {
-  t.field("Loading", &AdManager::Loading)
+  t.enumeration<GameCategory>("AdManager.GameCategory", {
+      {"Driving", GameCategory::Driving}, {"Simulation", GameCategory::Simulation},
+      {"Action", GameCategory::Action}, {"Racing", GameCategory::Racing}, {"Casual", GameCategory::Casual},
+      {"Tapping", GameCategory::Tapping}, {"Match3", GameCategory::Match3}, {"Other", GameCategory::Other}})
+      .enumeration<RewardType>("AdManager.RewardType", {
+          {"WelcomeGift", RewardType::WelcomeGift}, {"Coins", RewardType::Coins},
+          {"DoubleCoins", RewardType::DoubleCoins}, {"Resume", RewardType::Resume},
+          {"WatchVideoAgain", RewardType::WatchVideoAgain}})
+      .field("Loading", &AdManager::Loading)
       .field("Game_Category", &AdManager::Game_Category)
       .field("menuAdDelay", &AdManager::menuAdDelay)
       .field("AllCommonUrl", &AdManager::AllCommonUrl)
@@ -299,7 +307,7 @@ void AdManager::OnSceneLoaded(const eng::Scene& scene, const std::string& mode) 
   if (scene.buildIndex != 1) return;
   if (Loading) Loading->SetActive(false);
   if (AdInPages[0] == 1 && !menuAdImg.empty() && !IsMenuAdOpened) {
-    CallPeer("MenuAdPopup", "instance", "Open");
+    if (auto* popup = Present(MenuAdPopup::instance, "MenuAdPopup", "OnSceneLoaded")) popup->Open();
     IsMenuAdOpened = true;
   }
 }
@@ -312,7 +320,8 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
                  : Cat("----- RunActions pageType=", static_cast<int>(CurrentPage)));
   switch (CurrentPage) {
     case PageType::Menu:
-      CallPeer("GamesServiceManager", "instance", "CheckAutoSignIn");
+      if (auto* games = Present(GamesServiceManager::instance, "GamesServiceManager", "RunActions"))
+        games->CheckAutoSignIn();
       if (AdInPages[1] == 2 || AdInPages[2] == 3) RequestAd();
       RequestRewardVideo();
       break;
@@ -328,7 +337,8 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
     case PageType::LC:
       isPopUpOpened = CheckAndDisplayPopUp(LvlNo);
       if (AdInPages[3] == 4) Invoke("ShowAd", LcAdDelay);
-      CallPeer("GamesServiceManager", "instance", "Check_UnlockAchievement", {LvlNo});
+      if (auto* games = Present(GamesServiceManager::instance, "GamesServiceManager", "RunActions"))
+        games->Check_UnlockAchievement(LvlNo);
       if (score > 0) SubmitScore(score);
       break;
     case PageType::LF:
@@ -355,8 +365,12 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
 }
 
 // The pop-ups live under the first scene's kit canvas; without them the prompt is skipped.
-void AdManager::ShowRatePopUp() { CallPeer("RatePopup", "instance", "Open"); }
-void AdManager::ShowSharePopUp() { CallPeer("SharePopup", "instance", "Open"); }
+void AdManager::ShowRatePopUp() {
+  if (auto* popup = Present(RatePopup::instance, "RatePopup", "ShowRatePopUp")) popup->Open();
+}
+void AdManager::ShowSharePopUp() {
+  if (auto* popup = Present(SharePopup::instance, "SharePopup", "ShowSharePopUp")) popup->Open();
+}
 
 bool AdManager::isWifi_OR_Data_Availble() {
   return eng::Application::internetReachability() != eng::NetworkReachability::NotReachable;
@@ -469,13 +483,43 @@ eng::Routine AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescT
 
 // ---------------------------------------------------------------- forwarders
 
-void AdManager::ShowLeaderBoards() { CallPeer("GamesServiceManager", "instance", "ShowLeaderBoards"); }
-void AdManager::ShowAchievements() { CallPeer("GamesServiceManager", "instance", "ShowAchievements"); }
-void AdManager::SubmitScore(int score) { CallPeer("GamesServiceManager", "instance", "SubmitScoreToLB", {score}); }
-void AdManager::UnlockAchievements(int LvlNo) {
-  CallPeer("GamesServiceManager", "instance", "Check_UnlockAchievement", {LvlNo});
+// Each forwarder makes its one call, or is skipped when the collaborator is absent.
+void AdManager::ShowLeaderBoards() {
+  if (auto* games = Present(GamesServiceManager::instance, "GamesServiceManager", "ShowLeaderBoards"))
+    games->ShowLeaderBoards();
 }
-void AdManager::ShowMoreGames() { CallPeer("NativeWebViewBridge", "instance", "ShowMoreGames"); }
-void AdManager::ShowToast(std::string msg) { CallPeer("NativeWebViewBridge", "instance", "ShowToastMsg", {std::move(msg)}); }
-void AdManager::ShowLCMoreGames() { CallPeer("MoreGamesList", "instance", "Open"); }
-void AdManager::HideLCMoreGames() { CallPeer("MoreGamesList", "instance", "Close"); }
+void AdManager::ShowAchievements() {
+  if (auto* games = Present(GamesServiceManager::instance, "GamesServiceManager", "ShowAchievements"))
+    games->ShowAchievements();
+}
+void AdManager::SubmitScore(int score) {
+  if (auto* games = Present(GamesServiceManager::instance, "GamesServiceManager", "SubmitScore"))
+    games->SubmitScoreToLB(score);
+}
+void AdManager::UnlockAchievements(int LvlNo) {
+  if (auto* games = Present(GamesServiceManager::instance, "GamesServiceManager", "UnlockAchievements"))
+    games->Check_UnlockAchievement(LvlNo);
+}
+// The bridge passes a failing Java call on; the ad manager throws nothing to its pages.
+void AdManager::ShowMoreGames() {
+  auto* bridge = Present(NativeWebViewBridge::instance, "NativeWebViewBridge", "ShowMoreGames");
+  try {
+    if (bridge) bridge->ShowMoreGames();
+  } catch (const eng::android::JavaException& e) {
+    Log::Error(Cat("NativeWebViewBridge.ShowMoreGames: ", e.what()));
+  }
+}
+void AdManager::ShowToast(std::string msg) {
+  auto* bridge = Present(NativeWebViewBridge::instance, "NativeWebViewBridge", "ShowToast");
+  try {
+    if (bridge) bridge->ShowToastMsg(std::move(msg));
+  } catch (const eng::android::JavaException& e) {
+    Log::Error(Cat("NativeWebViewBridge.ShowToastMsg: ", e.what()));
+  }
+}
+void AdManager::ShowLCMoreGames() {
+  if (auto* list = Present(MoreGamesList::instance, "MoreGamesList", "ShowLCMoreGames")) list->Open();
+}
+void AdManager::HideLCMoreGames() {
+  if (auto* list = Present(MoreGamesList::instance, "MoreGamesList", "HideLCMoreGames")) list->Close();
+}

@@ -124,12 +124,6 @@ class AdManager : public eng::Component {
   void ShowLCMoreGames();
   void HideLCMoreGames();
 
-  // Calls method on the object that the static self (e.g. "instance") of a registered type refers to.
-  // Collaborators from other parts of the kit are reached this way, so a step whose collaborator is
-  // absent (not linked in, or not in the loaded scenes) is skipped. False when skipped.
-  static bool CallPeer(std::string_view type, std::string_view self, std::string_view method,
-                       std::vector<eng::Value> args = {});
-
   static const char* PageTypeName(PageType p);
   // The ad-list address for a category; empty for a value outside the list.
   static std::string AdListUrl(GameCategory c);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "monetisation/AdManager.h"
+#include "monetisation/SocialRewardPanel.h"
 #include "platform/android/AndroidHost.h"
 #include "platform/android/JavaBridge.h"
 #include "platform/core/Application.h"
@@ -74,5 +75,11 @@ void AdManager::ShareIT() {
 
 void AdManager::GoToPush() { eng::SceneManager::LoadScene(std::string("PushController")); }
 
-void AdManager::ShowSocialBtns() { CallPeer("SocialRewardPanel", "instance", "Open"); }
-void AdManager::HideSocialBtns() { CallPeer("SocialRewardPanel", "instance", "Close"); }
+void AdManager::ShowSocialBtns() {
+  if (SocialRewardPanel::instance) SocialRewardPanel::instance->Open();
+  else Log::Warning("AdManager.ShowSocialBtns: no SocialRewardPanel in the loaded scenes; skipped");
+}
+void AdManager::HideSocialBtns() {
+  if (SocialRewardPanel::instance) SocialRewardPanel::instance->Close();
+  else Log::Warning("AdManager.HideSocialBtns: no SocialRewardPanel in the loaded scenes; skipped");
+}

@@ -13,8 +13,8 @@ using eng::android::JavaException;
 
 namespace {
 
-// Registered entry points are reached from buttons and peers that expect no exception; a failing
-// Java call is logged there instead.
+// Registered entry points are reached from buttons and the Java side, which expect no exception; a
+// failing Java call is logged there instead.
 template <class F>
 void Guarded(const char* what, F&& f) {
   try {

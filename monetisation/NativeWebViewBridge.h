@@ -29,7 +29,7 @@ class NativeWebViewBridge : public eng::Component {
   void apphideWebView(std::string ignored);
 
  private:
-  // What scene bindings and peers reach by name: a failing Java call is logged, not thrown.
+  // What scene bindings and the Java side reach by name: a failing Java call is logged, not thrown.
   void LoadDummyUrlsEntry();
   void ShowMoreGamesEntry();
   void ShowToastMsgEntry(std::string msg);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "shell/PlayerData.h"
+#include "shell/ResumePopup.h"
 #include "shell/RewardPopup.h"
 
 using eng::Log;
@@ -29,7 +30,8 @@ void RewardHandler::VideoRewardCallback(bool isRewarded) {
     case RewardType::Resume:
       Log::Info("----- Resume Game play");
       // The resume pop-up belongs to the race scene; elsewhere there is nothing to resume.
-      AdManager::CallPeer("ResumePopup", "Obj", "ResumeNow");
+      if (ResumePopup::Obj) ResumePopup::Obj->ResumeNow();
+      else Log::Warning("RewardHandler: no ResumePopup in the loaded scenes; nothing to resume");
       break;
     default:
       break;

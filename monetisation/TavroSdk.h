@@ -46,6 +46,8 @@ class TavroSdk : public eng::Component {
   static inline float collingDownTime = 3600.f;
   // The placement the service uses for an empty name.
   static constexpr const char* kDefaultPlacement = "video";
+  // The rewarded-video placement; the ad manager's engine videos play it too, so the facade's one
+  // initialisation serves both.
   static constexpr const char* kVideoPlacement = "rewardedVideo";
 
   void Awake() override;

@@ -157,7 +157,7 @@ void BusSelectPanel::SelectBus() {
 // No coins are paid for this share; the bus unlocks after the delay even without an ad manager.
 void BusSelectPanel::ShareToUnlock() {
   Invoke("UnlockBus", 3.f);
-  if (AdManager::instance) AdManager::CallPeer("AdManager", "instance", "FacebookShare", {0});
+  if (AdManager::instance) AdManager::instance->FacebookShare(0);
 }
 
 // Unlocks the bus on display when the delay ends, which may not be the one shared from.

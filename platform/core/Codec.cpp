@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -240,6 +241,48 @@ void CopyEvent(Event& dst, const Event& src, const RefMap& map) {
   }
 }
 
+const EnumDesc* FindEnum(const std::type_info& t) { return TypeRegistry::FindEnum(std::type_index(t)); }
+
+std::string EnumName(const std::type_info& t) {
+  const EnumDesc* e = FindEnum(t);
+  return e ? e->name : "enum " + TypeNameOf(t);
+}
+
+namespace {
+bool Unregistered(const std::type_info& t, std::string& err) {
+  err = "enum " + TypeNameOf(t) + " has no registered values";
+  return false;
+}
+}  // namespace
+
+bool EnumFromJson(const std::type_info& t, const Json& j, int& out, std::string& err) {
+  if (IsString(j)) return EnumFromName(t, GetString(j), out, err);
+  const EnumDesc* e = FindEnum(t);
+  if (!e) return Unregistered(t, err);
+  if (!IsInteger(j)) {
+    err = "expected " + e->name + ": " + e->Allowed() + ", got " + KindOf(j);
+    return false;
+  }
+  out = GetInt(j);
+  return EnumFromInt(t, out, err);
+}
+
+bool EnumFromInt(const std::type_info& t, int i, std::string& err) {
+  const EnumDesc* e = FindEnum(t);
+  if (!e) return Unregistered(t, err);
+  if (e->Contains(i)) return true;
+  err = "expected " + e->name + ": " + e->Allowed() + ", got " + Str(i);
+  return false;
+}
+
+bool EnumFromName(const std::type_info& t, std::string_view name, int& out, std::string& err) {
+  const EnumDesc* e = FindEnum(t);
+  if (!e) return Unregistered(t, err);
+  if (e->ValueOf(name, out)) return true;
+  err = "expected " + e->name + ": " + e->Allowed() + ", got the text \"" + std::string(name) + "\"";
+  return false;
+}
+
 std::string TypeNameOf(const std::type_info& t) {
   if (const TypeDesc* d = TypeRegistry::Find(std::type_index(t))) return d->name;
   const std::type_index i(t);
@@ -272,6 +315,34 @@ bool Codec<Color>::Load(const Json& j, Color& out, LoadContext& ctx) {
     }
   out = {f[0], f[1], f[2], f[3]};
   return true;
+}
+
+bool EnumDesc::Contains(int v) const {
+  for (const auto& [n, i] : values)
+    if (i == v) return true;
+  return false;
+}
+
+bool EnumDesc::ValueOf(std::string_view n, int& out) const {
+  for (const auto& [name, i] : values)
+    if (name == n) return out = i, true;
+  return false;
+}
+
+std::string EnumDesc::Allowed() const {
+  if (values.empty()) return "no value";
+  int lo = values.front().second, hi = lo;
+  for (const auto& [n, i] : values) lo = std::min(lo, i), hi = std::max(hi, i);
+  // Contiguous when every integer in [lo, hi] is named (aliases share a value).
+  bool contiguous = true;
+  for (long long v = lo; v <= hi && contiguous; ++v) contiguous = Contains(static_cast<int>(v));
+  std::string names;
+  for (const auto& [n, i] : values) {
+    if (!names.empty()) names += ", ";
+    names += contiguous ? n : Str(i) + " " + n;
+  }
+  if (!contiguous) return names;
+  return (lo == hi ? Str(lo) : Str(lo) + "-" + Str(hi)) + " (" + names + ")";
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -172,33 +173,76 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static std::vector<Value> Elements(const T&) { return {}; }
 };
 
-// Enums are stored as their integer value.
+// The values an enum may take, registered with its names (TypeInfo::enumeration). Scene files
+// store the integer; a name is accepted too.
+struct EnumDesc {
+  std::string name;
+  std::vector<std::pair<std::string, int>> values;
+
+  bool Contains(int v) const;
+  // The value of a name; false when there is none.
+  bool ValueOf(std::string_view n, int& out) const;
+  // For messages: "1-4 (Skybox, SolidColor, Depth, Nothing)", or the pairs when not contiguous.
+  std::string Allowed() const;
+};
+
+namespace codec {
+// nullptr when the enum was never registered.
+const EnumDesc* FindEnum(const std::type_info& t);
+// The checks behind Codec<enum>: false with err naming what is allowed.
+bool EnumFromInt(const std::type_info& t, int i, std::string& err);
+bool EnumFromName(const std::type_info& t, std::string_view name, int& out, std::string& err);
+bool EnumFromJson(const std::type_info& t, const Json& j, int& out, std::string& err);
+std::string EnumName(const std::type_info& t);
+}  // namespace codec
+
+// Enums are stored as their integer value, and only values the enum registered are accepted: a cast
+// from any integer would hand the game a value none of its switches expects.
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
-  using U = int;
-  static std::string Name() { return "int (enum)"; }
+  static std::string Name() { return codec::EnumName(typeid(T)); }
   static Value ToValue(T v) { return static_cast<int>(v); }
   static bool FromValue(const Value& v, T& out, std::string& err) {
     int i = 0;
-    if (!Codec<int>::FromValue(v, i, err)) return false;
+    if (auto* s = std::get_if<std::string>(&v)) {
+      if (!codec::EnumFromName(typeid(T), *s, i, err)) return false;
+    } else if (!Codec<int>::FromValue(v, i, err) || !codec::EnumFromInt(typeid(T), i, err)) {
+      return false;
+    }
     out = static_cast<T>(i);
     return true;
   }
   static bool FromText(std::string_view s, T& out, std::string& err) {
     int i = 0;
-    if (!Codec<int>::FromText(s, i, err)) return false;
+    if (!codec::ParseInt(s, i)) {
+      if (!codec::EnumFromName(typeid(T), s, i, err)) return false;
+    } else if (!codec::EnumFromInt(typeid(T), i, err)) {
+      return false;
+    }
     out = static_cast<T>(i);
     return true;
   }
   static bool Load(const Json& j, T& out, LoadContext& ctx) {
     int i = 0;
-    if (!Codec<int>::Load(j, i, ctx)) return false;
+    std::string err;
+    if (!codec::EnumFromJson(typeid(T), j, i, err)) return ctx.Fail(err);
     out = static_cast<T>(i);
     return true;
   }
   static void Copy(T& d, const T& s, const RefMap&) { d = s; }
   static std::vector<Value> Elements(const T&) { return {}; }
 };
+
+// The enum a field holds, directly or as list elements (void when none). The registry records it
+// with the field, so that a missing enumeration can be found before any scene refuses a value.
+template <class F>
+struct EnumOf {
+  using type = std::conditional_t<std::is_enum_v<F>, F, void>;
+};
+template <class E>
+struct EnumOf<std::vector<E>> : EnumOf<E> {};
+template <class E, size_t N>
+struct EnumOf<std::array<E, N>> : EnumOf<E> {};
 
 template <>
 struct Codec<std::string> {

@@ -14,6 +14,7 @@ struct Store {
   std::unordered_map<std::string, TypeDesc*> byName;
   std::unordered_map<std::type_index, TypeDesc*> byType;
   std::vector<const TypeDesc*> all;
+  std::unordered_map<std::type_index, EnumDesc> enums;
   // Of() answers per dynamic type; unregistered derived types are resolved once.
   std::mutex ofMutex;
   std::unordered_map<std::type_index, const TypeDesc*> ofCache;
@@ -73,6 +74,23 @@ TypeDesc& TypeRegistry::Add(std::string name, std::type_index t) {
   std::lock_guard lock(s.ofMutex);
   s.ofCache.clear();
   return d;
+}
+
+void TypeRegistry::AddEnum(std::type_index t, EnumDesc e) {
+  Store& s = store();
+  auto [it, added] = s.enums.try_emplace(t, std::move(e));
+  // Two types holding one enum may both register it; differing values would make one of them wrong.
+  if (!added && (it->second.name != e.name || it->second.values != e.values)) {
+    std::fprintf(stderr, "type registry: enum \"%s\" is registered twice with different values\n",
+                 it->second.name.c_str());
+    std::abort();
+  }
+}
+
+const EnumDesc* TypeRegistry::FindEnum(std::type_index t) {
+  Store& s = store();
+  auto it = s.enums.find(t);
+  return it == s.enums.end() ? nullptr : &it->second;
 }
 
 const TypeDesc* TypeRegistry::Find(std::string_view name) {

@@ -1,13 +1,18 @@
 #pragma once
 // The type registry: every component type (and every holder of statics) registers its name, a
-// factory, its editor-set fields, its statics and its named methods. It serves scene files, delayed
-// calls by name, button bindings, messages from the Java side and scripts.
+// factory, its editor-set fields, its statics, its named methods and the values of the enums its
+// fields hold. It serves scene files, delayed calls by name, button bindings, messages from the Java
+// side and scripts.
 //
 //   void LevelManager::Describe(TypeInfo<LevelManager>& t) {
-//     t.field("DamageAmount", &LevelManager::DamageAmount).method("HideHelp", &LevelManager::HideHelp);
+//     t.enumeration<Mode>("Mode", {{"Race", Mode::Race}, {"Free", Mode::Free}})
+//         .field("mode", &LevelManager::mode)
+//         .field("DamageAmount", &LevelManager::DamageAmount)
+//         .method("HideHelp", &LevelManager::HideHelp);
 //   }
 //   REGISTER_TYPE(LevelManager)
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,6 +50,8 @@ struct FieldInfo {
   std::function<void()> snapshot, reset;
   // Elements of a list field as values (empty for non-lists).
   std::function<std::vector<Value>(const void* obj)> elements;
+  // The enum the field holds (directly or in a list); void for none.
+  std::type_index enumType = typeid(void);
 };
 
 struct MethodInfo {
@@ -53,6 +60,7 @@ struct MethodInfo {
   int arity = 0;  // 0 or 1
   bool isStatic = false;
   std::string argType;  // for messages
+  std::type_index argEnum = typeid(void);  // the enum the argument is, if it is one
   // Calls with args converted to the parameter types; false with err on a bad count or type.
   std::function<bool(void* obj, std::span<const Value> args, std::string& err)> call;
   // Whether call would accept args, without calling (scene files check bindings at load).
@@ -104,6 +112,10 @@ class TypeRegistry {
   static void ResetStatics();
 
   static TypeDesc& Add(std::string name, std::type_index t);
+
+  // Enums of fields and parameters. Registering one enum twice with other values aborts.
+  static void AddEnum(std::type_index t, EnumDesc e);
+  static const EnumDesc* FindEnum(std::type_index t);
 };
 
 template <class T>
@@ -120,10 +132,23 @@ class TypeInfo {
     return *this;
   }
 
+  // Registers the values an enum may take in scene files and scripts; a field of an enum type
+  // accepts nothing else.
+  template <class E>
+  TypeInfo& enumeration(const char* name, std::initializer_list<std::pair<const char*, E>> values) {
+    static_assert(std::is_enum_v<E>);
+    EnumDesc e;
+    e.name = name;
+    for (const auto& [n, v] : values) e.values.emplace_back(n, static_cast<int>(v));
+    TypeRegistry::AddEnum(typeid(E), std::move(e));
+    return *this;
+  }
+
   template <class F>
   TypeInfo& field(const char* name, F T::*mp) {
     FieldInfo f;
     f.name = name;
+    f.enumType = typeid(typename EnumOf<F>::type);
     f.owner = &d_;
     f.typeName = Codec<F>::Name();
     f.get = [mp](const void* o) { return Codec<F>::ToValue(static_cast<const T*>(o)->*mp); };
@@ -151,6 +176,7 @@ class TypeInfo {
     f.typeName = Codec<F>::Name();
     f.owner = &d_;
     f.isStatic = true;
+    f.enumType = typeid(typename EnumOf<F>::type);
     f.get = [p](const void*) { return Codec<F>::ToValue(*p); };
     f.set = [p](void*, const Value& v, std::string& err) { return Codec<F>::FromValue(v, *p, err); };
     f.setText = [p](void*, std::string_view text, std::string& err) { return Codec<F>::FromText(text, *p, err); };
@@ -201,7 +227,10 @@ class TypeInfo {
     m.owner = &d_;
     m.arity = sizeof...(A);
     m.isStatic = isStatic;
-    if constexpr (sizeof...(A) == 1) m.argType = (Codec<std::decay_t<A>>::Name() + ...);
+    if constexpr (sizeof...(A) == 1) {
+      m.argType = (Codec<std::decay_t<A>>::Name() + ...);
+      m.argEnum = typeid(typename EnumOf<std::decay_t<A>...>::type);
+    }
     m.check = [](std::span<const Value> args, std::string& err) {
       return CallWith<void, A...>(args, err, [](auto&&...) {});
     };

@@ -12,7 +12,8 @@
 //    "children": [OBJECT, ...]}
 //   or an instance of a prefab, optionally renamed, (de)activated or moved:
 //   {"prefab": "prefabs/x", "overrides": {"name": "X2", "active": false, "transform": {...}}}
-// Field values: true/false, numbers, texts, lists; vectors and colours are lists of numbers;
+// Field values: true/false, numbers, texts, lists; vectors and colours are lists of numbers; an
+//   enum is one of its registered values, as a number (what the generators write) or its name;
 //   {"ref": "A/B/C", "component": "Text"}  an object of the same file by its path of names from one
 //       of the file's roots; "component" picks a component on it, else the field's type decides
 //       (GameObject, Transform, or the first component of that type);

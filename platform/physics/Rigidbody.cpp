@@ -176,6 +176,9 @@ void Rigidbody::Describe(TypeInfo<Rigidbody>& t) {
       .field("angularDrag", &Rigidbody::angularDrag)
       .field("useGravity", &Rigidbody::useGravity)
       .field("isKinematic", &Rigidbody::isKinematic)
+      .enumeration<RigidbodyInterpolation>("RigidbodyInterpolation", {
+          {"None", RigidbodyInterpolation::None}, {"Interpolate", RigidbodyInterpolation::Interpolate},
+          {"Extrapolate", RigidbodyInterpolation::Extrapolate}})
       .field("interpolation", &Rigidbody::interpolation);
 }
 

@@ -13,6 +13,9 @@ void Camera::Describe(TypeInfo<Camera>& t) {
   t.field("fieldOfView", &Camera::fieldOfView)
       .field("nearClipPlane", &Camera::nearClipPlane)
       .field("farClipPlane", &Camera::farClipPlane)
+      .enumeration<CameraClearFlags>("CameraClearFlags", {
+          {"Skybox", CameraClearFlags::Skybox}, {"SolidColor", CameraClearFlags::SolidColor},
+          {"Depth", CameraClearFlags::Depth}, {"Nothing", CameraClearFlags::Nothing}})
       .field("clearFlags", &Camera::clearFlags)
       .field("backgroundColor", &Camera::backgroundColor)
       .field("depth", &Camera::depth);

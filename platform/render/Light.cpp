@@ -5,7 +5,10 @@
 namespace eng {
 
 void Light::Describe(TypeInfo<Light>& t) {
-  t.field("type", &Light::type).field("color", &Light::color).field("intensity", &Light::intensity).field("range", &Light::range);
+  t.enumeration<LightType>("LightType", {
+      {"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}})
+      .field("type", &Light::type)
+      .field("color", &Light::color).field("intensity", &Light::intensity).field("range", &Light::range);
 }
 REGISTER_TYPE(Light)
 

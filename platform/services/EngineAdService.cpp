@@ -17,6 +17,7 @@ struct Placement {
 struct ServiceState {
   bool initialized = false;
   std::string gameId;
+  std::vector<std::string> configured;  // the placements of the call that initialised
   std::map<std::string, Placement, std::less<>> placements;
   unsigned generation = 0;  // results of loads started before a reset are ignored
   unsigned emulatorResets = 0;
@@ -34,6 +35,7 @@ ServiceState& S() {
     s.emulatorResets = AdEmulator::Get().resets();
     s.initialized = false;
     s.gameId.clear();
+    s.configured.clear();
     s.placements.clear();
     ++s.generation;
   }
@@ -55,14 +57,28 @@ void LoadPlacement(const std::string& name) {
   });
 }
 
+std::string Listed(const std::vector<std::string>& v) {
+  std::string out;
+  for (const auto& p : v) out += (out.empty() ? "" : ", ") + p;
+  return out;
+}
+
 }  // namespace
 
-void EngineAdService::Initialize(const std::string& gameId, const std::vector<std::string>& placements) {
-  if (S().initialized) return;
-  S().initialized = true;
-  S().gameId = gameId;
+bool EngineAdService::Initialize(const std::string& gameId, const std::vector<std::string>& placements) {
+  ServiceState& s = S();
+  if (s.initialized) {
+    if (s.gameId == gameId && s.configured == placements) return true;
+    Log::Warning(Cat("ads: engine ad service already initialised for ", s.gameId, " (", Listed(s.configured),
+                     "); a second initialisation for ", gameId, " (", Listed(placements), ") is ignored"));
+    return false;
+  }
+  s.initialized = true;
+  s.gameId = gameId;
+  s.configured = placements;
   Log::Info(Cat("ads: engine ad service initialised for ", gameId));
   for (const auto& p : placements) LoadPlacement(p);
+  return true;
 }
 
 bool EngineAdService::isInitialized() { return S().initialized; }
@@ -90,6 +106,7 @@ void EngineAdService::Reset() {
   ServiceState& s = S();
   s.initialized = false;
   s.gameId.clear();
+  s.configured.clear();
   s.placements.clear();
   ++s.generation;
 }

@@ -12,8 +12,9 @@ namespace eng::ads {
 
 class EngineAdService {
  public:
-  // Starts loading the given placements. A second call does nothing.
-  static void Initialize(const std::string& gameId, const std::vector<std::string>& placements);
+  // Starts loading the given placements. The service has one configuration: a second call with the
+  // same one does nothing, one with another game id or placements is refused with a warning (false).
+  static bool Initialize(const std::string& gameId, const std::vector<std::string>& placements);
   static bool isInitialized();
   static bool IsReady(const std::string& placement);
   // Plays the placement's ad; done(Failed) at once when it is not ready (or not initialised).

@@ -39,6 +39,9 @@ bool Codec<AnimationKey>::Load(const Json& j, AnimationKey& out, LoadContext& ct
 
 void Animation::Describe(TypeInfo<Animation>& t) {
   t.field("keys", &Animation::keys)
+      .enumeration<Animation::Wrap>("Animation.Wrap", {
+          {"Once", Animation::Wrap::Once}, {"Loop", Animation::Wrap::Loop},
+          {"PingPong", Animation::Wrap::PingPong}})
       .field("wrapMode", &Animation::wrapMode)
       .field("playAutomatically", &Animation::playAutomatically)
       .method("Play", &Animation::Play)

@@ -32,7 +32,13 @@ struct SfData : eng::Asset {
   }
 };
 
+enum class SfGear { Park, Drive, Reverse };
+enum class SfGap { Low = 1, High = 5 };
+
 struct SfProbe : eng::Component {
+  SfGear Gear = SfGear::Park;
+  SfGap Gap = SfGap::Low;
+  std::vector<SfGear> Gears;
   int Speed = 0;
   float Ratio = 0;
   bool Flag = false;
@@ -52,7 +58,12 @@ struct SfProbe : eng::Component {
   void Click() { ++clicks; }
   void ClickWith(int v) { lastArg = v; }
   static void Describe(eng::TypeInfo<SfProbe>& t) {
-    t.field("Speed", &SfProbe::Speed)
+    t.enumeration<SfGear>("SfGear", {{"Park", SfGear::Park}, {"Drive", SfGear::Drive}, {"Reverse", SfGear::Reverse}})
+        .enumeration<SfGap>("SfGap", {{"Low", SfGap::Low}, {"High", SfGap::High}})
+        .field("Gear", &SfProbe::Gear)
+        .field("Gap", &SfProbe::Gap)
+        .field("Gears", &SfProbe::Gears)
+        .field("Speed", &SfProbe::Speed)
         .field("Ratio", &SfProbe::Ratio)
         .field("Flag", &SfProbe::Flag)
         .field("Title", &SfProbe::Title)
@@ -196,6 +207,41 @@ TEST_F(SceneFile, BuildsObjectsFieldsAndReferences) {
   EXPECT_FALSE(hidden->activeSelf());
   EXPECT_FALSE(hidden->GetComponents<SfLabel>().front()->enabled());
   EXPECT_TRUE(canvas->activeSelf());
+}
+
+// Generated scenes store enums as integers; a name reads the same value.
+TEST_F(SceneFile, EnumFieldsTakeTheirValuesByNumberOrName) {
+  ASSERT_EQ(Load(R"({"objects": [{"name": "P", "components": [{"type": "SfProbe",
+      "fields": {"Gear": 2, "Gap": "High", "Gears": [1, "Reverse", 0]}}]}]})"), "");
+  auto* p = Root("P")->GetComponent<SfProbe>();
+  EXPECT_EQ(p->Gear, SfGear::Reverse);
+  EXPECT_EQ(p->Gap, SfGap::High);
+  EXPECT_EQ(p->Gears, (std::vector<SfGear>{SfGear::Drive, SfGear::Reverse, SfGear::Park}));
+}
+
+// Scripts and bindings set fields through the same check as scene files.
+TEST_F(SceneFile, EnumFieldsRefuseOutOfRangeValuesFromScriptsToo) {
+  ASSERT_EQ(Load(R"({"objects": [{"name": "P", "components": [{"type": "SfProbe"}]}]})"), "");
+  auto* p = Root("P")->GetComponent<SfProbe>();
+  const FieldInfo* gap = TypeRegistry::Find("SfProbe")->FindField("Gap");
+  std::string err;
+  EXPECT_TRUE(gap->setText(p, "5", err)) << err;
+  EXPECT_EQ(p->Gap, SfGap::High);
+  EXPECT_TRUE(gap->set(p, Value(std::string("Low")), err)) << err;
+  EXPECT_EQ(p->Gap, SfGap::Low);
+  struct Bad {
+    Value value;
+    const char* text;
+  };
+  for (const Bad& b : {Bad{Value(2), "2"}, Bad{Value(std::string("Mid")), "Mid"}, Bad{Value(-7), "-7"}}) {
+    err.clear();
+    EXPECT_FALSE(gap->set(p, b.value, err)) << b.text;
+    EXPECT_NE(err.find("expected SfGap: 1 Low, 5 High"), std::string::npos) << err;
+    err.clear();
+    EXPECT_FALSE(gap->setText(p, b.text, err)) << b.text;
+    EXPECT_NE(err.find("expected SfGap: 1 Low, 5 High"), std::string::npos) << err;
+  }
+  EXPECT_EQ(p->Gap, SfGap::Low) << "a refused value leaves the field as it was";
 }
 
 TEST_F(SceneFile, EventsCallTheirBindingsWithArguments) {
@@ -422,6 +468,16 @@ TEST_F(SceneFile, BadInputIsRefusedAndLeavesNothing) {
       {probe(R"("Tint": [2, 0, 0])"), f + "Tint/0: a colour component lies in 0..1, got 2"},
       {probe(R"("Numbers": [1, "a"])"), f + "Numbers/1: expected a whole number, got a text"},
       {probe(R"("Items": 3)"), f + "Items: expected a list, got the whole number 3"},
+      // enum values outside the enum, by number and by name
+      {probe(R"("Gear": 3)"), f + "Gear: expected SfGear: 0-2 (Park, Drive, Reverse), got 3"},
+      {probe(R"("Gear": -1)"), f + "Gear: expected SfGear: 0-2 (Park, Drive, Reverse), got -1"},
+      {probe(R"("Gear": 4294967296)"), f + "Gear: expected SfGear: 0-2 (Park, Drive, Reverse), got the whole number"},
+      {probe(R"("Gear": 1.5)"), f + "Gear: expected SfGear: 0-2 (Park, Drive, Reverse), got the number 1.5"},
+      {probe(R"("Gear": "Fly")"), f + "Gear: expected SfGear: 0-2 (Park, Drive, Reverse), got the text \"Fly\""},
+      {probe(R"("Gear": "park")"), f + "Gear: expected SfGear"},
+      {probe(R"("Gear": true)"), f + "Gear: expected SfGear: 0-2 (Park, Drive, Reverse), got true"},
+      {probe(R"("Gap": 3)"), f + "Gap: expected SfGap: 1 Low, 5 High, got 3"},
+      {probe(R"("Gears": [0, 7])"), f + "Gears/1: expected SfGear: 0-2 (Park, Drive, Reverse), got 7"},
       {probe(R"("Target": "Good")"), f + "Target: expected a reference {\"ref\": \"A/B\"} or {\"asset\": \"path\"}"},
       {probe(R"("Where": {"asset": "data/Level"})"), f + "Where: the reference is not a Transform"},
       // prefab instances

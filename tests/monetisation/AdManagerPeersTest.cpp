@@ -1,67 +1,55 @@
-// Collaborators are reached through the registry by type name and static reference, and skipped when
-// absent.
+// The ad manager's steps that call another part of the kit reach it directly through its instance, and
+// are skipped with a warning naming the missing collaborator when it is not in the loaded scenes.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "monetisation/GamesServiceManager.h"
 #include "tests/monetisation/AdWorld.h"
 
 namespace adtest {
-
-class AdPeerProbe : public eng::Component {
- public:
-  static void Describe(eng::TypeInfo<AdPeerProbe>& t) {
-    t.static_field("instance", &AdPeerProbe::instance)
-        .method("Ping", &AdPeerProbe::Ping)
-        .method("Take", &AdPeerProbe::Take);
-  }
-  static inline eng::Ptr<AdPeerProbe> instance;
-  void Awake() override { instance = this; }
-  void Ping() { calls.push_back("Ping"); }
-  void Take(int n) { calls.push_back("Take " + std::to_string(n)); }
-  std::vector<std::string> calls;
-};
-REGISTER_TYPE(AdPeerProbe)
-
 namespace {
 
-TEST_F(AdWorld, PeerCallsReachThePeerWhenItExists) {
-  auto* probe = Make("Probe")->AddComponent<AdPeerProbe>();
-  EXPECT_TRUE(AdManager::CallPeer("AdPeerProbe", "instance", "Ping"));
-  EXPECT_TRUE(AdManager::CallPeer("AdPeerProbe", "instance", "Take", {42}));
-  EXPECT_EQ(probe->calls, (std::vector<std::string>{"Ping", "Take 42"}));
-}
-
-TEST_F(AdWorld, PeerCallsAreSkippedWhenThePeerIsAbsent) {
-  EXPECT_FALSE(AdManager::CallPeer("NoSuchType", "instance", "Ping"));
-  EXPECT_FALSE(AdManager::CallPeer("AdPeerProbe", "instance", "Ping")) << "no object yet";
-  auto* probe = Make("Probe")->AddComponent<AdPeerProbe>();
-  EXPECT_FALSE(AdManager::CallPeer("AdPeerProbe", "Obj", "Ping")) << "no such static";
-  engine->Destroy(probe->gameObject());
-  Frames(1);
-  EXPECT_FALSE(AdManager::CallPeer("AdPeerProbe", "instance", "Ping")) << "destroyed";
-  EXPECT_FALSE(Logged("AdPeerProbe.Ping"));
-}
-
-TEST_F(AdWorld, PeerCallWithAWrongMethodIsAnError) {
-  Make("Probe")->AddComponent<AdPeerProbe>();
-  EXPECT_FALSE(AdManager::CallPeer("AdPeerProbe", "instance", "Pong"));
-  EXPECT_FALSE(AdManager::CallPeer("AdPeerProbe", "instance", "Take", {std::string("x")}));
-  EXPECT_TRUE(Logged("AdPeerProbe.Pong"));
-  EXPECT_TRUE(Logged("AdPeerProbe.Take"));
-}
-
-TEST_F(AdWorld, ForwardersWithoutTheirServicesDoNothing) {
+TEST_F(AdWorld, StepsReachTheGamesServiceDirectly) {
   MakeAdManager();
+  Make("GamesService")->AddComponent<GamesServiceManager>();
   ads->ShowLeaderBoards();
   ads->ShowAchievements();
-  ads->SubmitScore(10);
-  ads->UnlockAchievements(2);
-  ads->ShowMoreGames();
-  ads->ShowToast("hi");
-  ads->ShowLCMoreGames();
-  ads->HideLCMoreGames();
-  ads->RunActions(AdManager::PageType::LC, 3, 50);
   ads->RunActions(AdManager::PageType::Menu, 0, 0);
+  EXPECT_TRUE(Logged("ShowLeaderBoards called"));
+  EXPECT_TRUE(Logged("ShowAchievements called"));
+  EXPECT_TRUE(GamesServiceManager::instance->IsCheckedSignIn) << "the menu page checks the sign-in";
+  EXPECT_FALSE(Logged("skipped"));
+}
+
+TEST_F(AdWorld, StepsWithoutTheirCollaboratorAreSkippedAndSaid) {
+  MakeAdManager();
+  struct Case {
+    const char* step;
+    std::function<void()> run;
+    const char* missing;
+  };
+  const std::vector<Case> cases = {
+      {"ShowLeaderBoards", [&] { ads->ShowLeaderBoards(); }, "GamesServiceManager"},
+      {"ShowAchievements", [&] { ads->ShowAchievements(); }, "GamesServiceManager"},
+      {"SubmitScore", [&] { ads->SubmitScore(10); }, "GamesServiceManager"},
+      {"UnlockAchievements", [&] { ads->UnlockAchievements(2); }, "GamesServiceManager"},
+      {"RunActions", [&] { ads->RunActions(AdManager::PageType::Menu, 0, 0); }, "GamesServiceManager"},
+      {"ShowMoreGames", [&] { ads->ShowMoreGames(); }, "NativeWebViewBridge"},
+      {"ShowToast", [&] { ads->ShowToast("hi"); }, "NativeWebViewBridge"},
+      {"ShowLCMoreGames", [&] { ads->ShowLCMoreGames(); }, "MoreGamesList"},
+      {"HideLCMoreGames", [&] { ads->HideLCMoreGames(); }, "MoreGamesList"},
+      {"ShowRatePopUp", [&] { ads->ShowRatePopUp(); }, "RatePopup"},
+      {"ShowSharePopUp", [&] { ads->ShowSharePopUp(); }, "SharePopup"},
+      {"ShowSocialBtns", [&] { ads->ShowSocialBtns(); }, "SocialRewardPanel"},
+      {"HideSocialBtns", [&] { ads->HideSocialBtns(); }, "SocialRewardPanel"},
+  };
+  for (const Case& c : cases) {
+    const int before = LogCount("skipped");
+    c.run();
+    EXPECT_TRUE(Logged(std::string("AdManager.") + c.step + ": no " + c.missing)) << c.step;
+    EXPECT_EQ(LogCount("skipped"), before + 1) << c.step << " says it once";
+  }
   for (const auto& l : eng::Log::Lines()) EXPECT_NE(l.level, eng::LogLevel::Error) << l.text;
 }
 

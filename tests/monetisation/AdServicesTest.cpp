@@ -231,6 +231,7 @@ class VideoStep : public AdWorld, public ::testing::WithParamInterface<VideoCase
 
 TEST_P(VideoStep, ReportsTheOutcomeOnce) {
   MakeFirstScene();
+  if (GetParam().code == 3) MakeFacade();
   ads->RotationVideoAdsList = {GetParam().code};
   ads->SetInitialAdIndex();
   Emu().settings.latency = 0.3f;

@@ -5,6 +5,7 @@
 
 #include "monetisation/AdManager.h"
 #include "monetisation/RewardHandler.h"
+#include "monetisation/TavroSdk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdServices.h"
@@ -25,6 +26,7 @@ class AdWorld : public eng::test::TestWorld {
     engine->SetSceneBuilder([](const std::string&, eng::Scene&) { return std::string(); });
   }
   void TearDown() override {
+    TavroSdk::ResetRun();
     eng::ads::ResetAdServices();
     TestWorld::TearDown();
   }
@@ -36,6 +38,12 @@ class AdWorld : public eng::test::TestWorld {
     ads = go->AddComponent<AdManager>();
     ads->Loading = loading;
     return ads;
+  }
+
+  // The SDK facade, as the first scene holds it beside the ad manager: it owns the engine's ad service.
+  TavroSdk* MakeFacade() {
+    TavroSdk::ResetRun();
+    return Make("TavroSdk")->AddComponent<TavroSdk>();
   }
 
   // The whole first scene, before its first frame.

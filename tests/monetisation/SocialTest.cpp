@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "monetisation/FacebookLikeButton.h"
 #include "monetisation/SocialRewardPanel.h"
@@ -24,13 +25,22 @@ struct FollowCase {
   const char* key;
 };
 
+// Calls an operation of the ad manager by name, as a scene binding does.
+bool CallByName(const char* op, int arg) {
+  std::string err;
+  const std::vector<eng::Value> args{arg};
+  const bool ok = eng::TypeRegistry::Call(AdManager::instance.get(), op, args, err);
+  EXPECT_TRUE(ok) << err;
+  return ok;
+}
+
 class SocialFollow : public AdWorld, public ::testing::WithParamInterface<FollowCase> {};
 
 TEST_P(SocialFollow, OpensMarksAtOnceAndPaysTwoSecondsLater) {
   MakeFirstScene();
   Frames(1);
   const int before = PlayerData::GET_COINS();
-  ASSERT_TRUE(AdManager::CallPeer("AdManager", "instance", GetParam().op, {300}));
+  ASSERT_TRUE(CallByName(GetParam().op, 300));
   ASSERT_EQ(eng::Application::openedURLs().size(), 1u);
   EXPECT_NE(eng::Application::openedURLs()[0].find(GetParam().site), std::string::npos);
   EXPECT_EQ(eng::PlayerPrefs::GetString(GetParam().key), "true");
@@ -64,9 +74,9 @@ TEST_F(AdWorld, FollowWithoutCoinsPaysNothingAndOpensNoPopup) {
 TEST_F(AdWorld, SocialOperationsAreReachableByName) {
   MakeFirstScene();
   Frames(1);
-  // The level complete and bus pages share through the registry, not the header.
-  EXPECT_TRUE(AdManager::CallPeer("AdManager", "instance", "FacebookShare", {0}));
-  EXPECT_TRUE(AdManager::CallPeer("AdManager", "instance", "TwitterFollow", {0}));
+  // Scene buttons bind to them by name.
+  EXPECT_TRUE(CallByName("FacebookShare", 0));
+  EXPECT_TRUE(CallByName("TwitterFollow", 0));
   EXPECT_EQ(eng::PlayerPrefs::GetString("TwitterUsed"), "true");
 }
 

@@ -90,7 +90,7 @@ TEST_F(WebViewBridgeTest, PreloadAndToastSendTheAdManagersAddresses) {
   bridge->LoadDummyUrls();
   EXPECT_TRUE(Got("LoadDummyExitView", {"https://kit.example/exit"}));
   EXPECT_TRUE(Got("LoadDummyMoreGamesView", {"https://kit.example/more"}));
-  ads->ShowToast("Reward added");  // through the ad manager's peer call
+  ads->ShowToast("Reward added");  // through the ad manager's forwarder
   EXPECT_TRUE(Logged("----------- callToShowToastMsg"));
   EXPECT_TRUE(Got("ShowToastMessage", {"Reward added"}));
   EXPECT_EQ(AndroidHost::Get().view().toast, "Reward added");
@@ -104,7 +104,7 @@ TEST_F(WebViewBridgeTest, AFailingCallIsPassedOnAndLeavesTheBackKeyFlagsButShowM
   EXPECT_THROW(bridge->ShowMoreGames(), eng::android::JavaException);
   EXPECT_TRUE(bridge->showWebView);
   EXPECT_EQ(AndroidHost::Get().openHandles(), 0);
-  ads->ShowMoreGames();  // a scene binding or peer call: logged, not thrown
+  ads->ShowMoreGames();  // a scene binding or forwarder: logged, not thrown
   EXPECT_TRUE(Logged("NativeWebViewBridge.ShowMoreGames: java.lang.RuntimeException"));
 }
 
