@@ -12,7 +12,9 @@ from gen_race import obj, comp, mesh, ref, r, along, heading_at, road_points, wr
 # The centre probe looks level from the middle of the hull's height, so its rays meet the cars ahead
 # and the signals' boxes, and a slight pitch of the body does not take them into the road.
 PROBE_Y = 0.75
-PROBE_Z = 2.4
+# Inside the hull's front (the rays look past the car's own hull): a probe ahead of the bumper would
+# start inside a vehicle it has already touched and never see it.
+PROBE_Z = 1.6
 # The body's centre of mass sits at the wheel hubs: the tyres then neither pitch nor roll the body,
 # and the probes stay level while the car speeds up and turns.
 HUB_Y = 0.54
@@ -21,8 +23,10 @@ HUB_Y = 0.54
 WHEEL_Y = 0.8
 # Height of the probe above the road when the car stands on its springs (signal boxes are centred on it).
 PROBE_WORLD_Y = 0.96
-CYCLE_RED = 5.0     # seconds a signal shows red
-CYCLE_GREEN = 9.0   # and green; cars never wait longer than the red phase
+CYCLE_RED = 5.0     # seconds a signal shows red; cars never wait longer
+# Green phases of uneven length, one after another: a lap whose time fell in step with a regular
+# cycle would always find its signal green.
+GREENS = (7.0, 10.0, 8.0)
 # The speed law holds a car near 30 units/s against a drag of a tenth of its speed, which takes about
 # 90 units/s^2 of push at 30: a light car on grippy tyres with the throttle of a reset car.
 CAR_MASS = 600
@@ -76,31 +80,44 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
     ] + ws + lights + sounds + extra)
 
 
-def lamp_keys(shown_first, t1, hidden_y=-40.0):
+def lamp_keys(red_lamp, red_first, hidden_y=-40.0):
     """Moves a lamp (and its ray target) out of the world while the other colour shows: an object's
     own animation cannot switch it back on once it has switched itself off."""
     up, down = [0, 0, 0], [0, hidden_y, 0]
-    a, b = (up, down) if shown_first else (down, up)
-    t2 = CYCLE_RED + CYCLE_GREEN
-    return [{"time": 0, "position": a}, {"time": t1 - 0.01, "position": a}, {"time": t1, "position": b},
-            {"time": t2 - 0.01, "position": b}, {"time": t2, "position": a}]
+    phases = []
+    for g in GREENS:
+        phases += [(True, CYCLE_RED), (False, g)] if red_first else [(False, g), (True, CYCLE_RED)]
+    keys, t = [], 0.0
+    for red, length in phases:
+        at = up if red == red_lamp else down
+        keys += [{"time": r(t), "position": at}, {"time": r(t + length - 0.01), "position": at}]
+        t += length
+    keys.append({"time": r(t), "position": keys[0]["position"]})
+    return keys
+
+
+# The signal's boxes reach from the middle of the road, across the lane and out over the verge: a car
+# coming out of a turn at cruising speed runs wide of its lane before it settles.
+SIGNAL_WIDTH = 12.8
+SIGNAL_REACH_OUT = 8.0   # beyond the post
 
 
 def signal_post(name, red_first=True):
     """A post at the outer edge of a lane; its Red and Green boxes reach in across the lane around the
     probes' height and face back along it (the post is placed with the yaw of the cars it stops, plus
     180). The boxes are taller than a car, so a probe that dips or lifts a little still meets them."""
-    def lamp(tag, color, y, shown_first):
+    def lamp(tag, color, y):
         return obj("Red" if tag == "Redsignal" else "Green", tag=tag,
-                   comps=[comp("BoxCollider", isTrigger=True, size=[4.4, 2.4, 0.4], center=[-2.6, PROBE_WORLD_Y, 0]),
-                          comp("Animation", keys=lamp_keys(shown_first, CYCLE_RED if red_first else CYCLE_GREEN),
+                   comps=[comp("BoxCollider", isTrigger=True, size=[SIGNAL_WIDTH, 2.4, 0.4],
+                                          center=[SIGNAL_REACH_OUT - SIGNAL_WIDTH / 2, PROBE_WORLD_Y, 0]),
+                          comp("Animation", keys=lamp_keys(tag == "Redsignal", red_first),
                                wrapMode=1, playAutomatically=True)],
                    children=[mesh("Lamp", (0, y, 0.25), (0.45, 0.45, 0.1), color, prim="Sphere")])
     return {"objects": [obj(name, children=[
         mesh("Pole", (0, 2.2, 0), (0.2, 4.4, 0.2), (0.25, 0.25, 0.25)),
         mesh("Box", (0, 4.2, 0), (0.6, 1.4, 0.4), (0.1, 0.1, 0.1)),
-        lamp("Redsignal", (1, 0.1, 0.1), 4.55, red_first),
-        lamp("Greensignal", (0.1, 1, 0.2), 3.85, not red_first),
+        lamp("Redsignal", (1, 0.1, 0.1), 4.55),
+        lamp("Greensignal", (0.1, 1, 0.2), 3.85),
     ])]}
 
 

@@ -46,6 +46,7 @@ class AiCarController : public Component {
  private:
   const WheelSet& Wheels();
   bool FindTrack();
+  bool Passed(int index) const;
   WheelSet set_;
   Ptr<Rigidbody> body_;
   std::vector<Ptr<Transform>> path_;
@@ -53,6 +54,8 @@ class AiCarController : public Component {
   int direction_ = 1;  // +1 along the children's order, -1 against it
   bool finished_ = false;
   bool released_ = false;
+  float blocked_ = 0.f;     // seconds held up so far
+  float backingOff_ = 0.f;  // seconds of reversing left
 };
 
 }  // namespace eng

@@ -48,9 +48,6 @@ class RivalFinishTest : public eng::test::TestWorld, public ::testing::WithParam
   }
 };
 
-// Levels 10 and 13 are still open: there a lap car held at its red stands where the rival swings
-// wide in a bend, and the rival, knocked off its line, takes 26 % (10, two of four seeds) and 30 %
-// (13) longer than on a clear road.
 TEST_P(RivalFinishTest, RivalFinishesWithinAQuarterOfItsClearRoadTime) {
   const int n = GetParam();
   eng::Random::Seed(1);
@@ -66,6 +63,6 @@ TEST_P(RivalFinishTest, RivalFinishesWithinAQuarterOfItsClearRoadTime) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RivalFinishTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15));
+INSTANTIATE_TEST_SUITE_P(Levels, RivalFinishTest, ::testing::Range(1, 16));
 
 }  // namespace
