@@ -54,7 +54,7 @@ TEST_P(RivalFinishTest, RivalFinishesWithinAQuarterOfItsClearRoadTime) {
   LoadRace(n, false);
   const double clear = RaceTime(200);
   ASSERT_GT(clear, 0) << "the rival does not finish level " << n << " even on a clear road";
-  for (unsigned seed : {2u, 7u, 19u, 42u}) {
+  for (unsigned seed = 2; seed <= 21; ++seed) {
     eng::Random::Seed(seed);
     LoadRace(n, true);
     const double t = RaceTime(clear * 1.5);
