@@ -52,8 +52,30 @@ void AiCarController::SetWaypoints(Transform* container) {
   direction_ = glm::dot(flat(next - prev), flat(transform()->forward())) < 0.f ? -1 : 1;
   // Do not turn back for a waypoint already behind.
   const Vector3 local = transform()->InverseTransformPoint(path_[static_cast<size_t>(nearest)]->position());
+  lane_ = 0.f;
+  if (keepPlacedLane && n > 1) {
+    const Vector3 off = at - path_[static_cast<size_t>(nearest)]->position();
+    const Vector3 right = RightAt(nearest);
+    lane_ = off.x * right.x + off.z * right.z;
+  }
   if (local.z < 0.f && n > 1) nearest = std::clamp(nearest + direction_, 0, n - 1);
   current_ = nearest;
+}
+
+Vector3 AiCarController::RightAt(int index) const {
+  const int n = waypointCount();
+  const Transform* a = path_[static_cast<size_t>(std::clamp(index - direction_, 0, n - 1))].get();
+  const Transform* b = path_[static_cast<size_t>(std::clamp(index + direction_, 0, n - 1))].get();
+  if (!a || !b) return Vector3(0.f);
+  Vector3 d = b->position() - a->position();
+  d.y = 0.f;
+  const float len = glm::length(d);
+  return len > 0.f ? Vector3(d.z, 0.f, -d.x) / len : Vector3(0.f);
+}
+
+Vector3 AiCarController::Aim(int index) const {
+  const Transform* t = path_[static_cast<size_t>(index)].get();
+  return lane_ == 0.f ? t->position() : t->position() + RightAt(index) * lane_;
 }
 
 bool AiCarController::Passed(int index) const {
@@ -65,7 +87,7 @@ bool AiCarController::Passed(int index) const {
   const Transform* b = path_[static_cast<size_t>(index)].get();
   if (!a || !b) return false;
   const Vector3 leg = b->position() - a->position();
-  const Vector3 beyond = transform()->position() - b->position();
+  const Vector3 beyond = transform()->position() - Aim(index);
   return leg.x * beyond.x + leg.z * beyond.z > 0.f;
 }
 
@@ -103,7 +125,7 @@ void AiCarController::FixedUpdate() {
     ws.Hold(brakeTorque);
     return;
   }
-  Vector3 local = transform()->InverseTransformPoint(target->position());
+  Vector3 local = transform()->InverseTransformPoint(Aim(current_));
   if (std::hypot(local.x, local.z) < reachDistance || Passed(current_)) {
     int next = current_ + direction_;
     if (next < 0 || next >= waypointCount()) {
@@ -115,7 +137,7 @@ void AiCarController::FixedUpdate() {
       next = direction_ > 0 ? 0 : waypointCount() - 1;
     }
     current_ = next;
-    if (Transform* t = path_[static_cast<size_t>(current_)].get()) local = transform()->InverseTransformPoint(t->position());
+    if (path_[static_cast<size_t>(current_)].get()) local = transform()->InverseTransformPoint(Aim(current_));
   }
 
   const float bearing = std::atan2(local.x, local.z) * math::Rad2Deg;
@@ -158,7 +180,8 @@ void AiCarController::Describe(TypeInfo<AiCarController>& t) {
       .field("brakeTorque", &AiCarController::brakeTorque)
       .field("maxSteerAngle", &AiCarController::maxSteerAngle)
       .field("reachDistance", &AiCarController::reachDistance)
-      .field("loop", &AiCarController::loop);
+      .field("loop", &AiCarController::loop)
+      .field("keepPlacedLane", &AiCarController::keepPlacedLane);
 }
 
 REGISTER_TYPE(AiCarController)

@@ -363,6 +363,42 @@ TEST_F(AiVehicleTest, HeldAgainstAWallItBacksOffAndGetsRound) {
   EXPECT_EQ(ai->currentWaypoint(), 1);
 }
 
+// Placed a lane beside its track, it keeps to that lane whichever way it drives the track; without
+// the setting it closes on the track itself.
+TEST_F(AiVehicleTest, KeepsTheLaneItWasPlacedIn) {
+  struct Case {
+    float x, z, yaw;
+    bool keep;
+    float expectX;
+  };
+  for (const Case& c : {Case{3, 0, 0, true, 3}, Case{-3, 200, 180, true, -3}, Case{3, 0, 0, false, 0}}) {
+    Transform* track = Make("Lane")->transform();
+    for (float z = 20; z <= 180; z += 20) {
+      GameObject* w = Make("WP", track);
+      w->transform()->SetPosition({0, 0, z});
+    }
+    GameObject* car = Car(Vector3(c.x, 0, c.z), c.yaw);
+    auto* ai = car->AddComponent<AiCarController>();
+    ai->keepPlacedLane = c.keep;
+    ai->SetWaypoints(track);
+    ai->speedLimit = 40.f;
+    float worst = 0.f;
+    int within = 0;
+    for (int f = 0; f < 1200 && !ai->finished(); ++f) {
+      Frames(1);
+      const float z = car->transform()->position().z;
+      if (z > 60.f && z < 140.f) {
+        ++within;
+        worst = std::max(worst, std::fabs(car->transform()->position().x - c.expectX));
+      }
+    }
+    EXPECT_GT(within, 60) << "never drove the middle of the track";
+    EXPECT_LT(worst, 0.5f) << c.x << " " << c.yaw << " " << c.keep;
+    engine->DestroyImmediate(car);
+    engine->DestroyImmediate(track->gameObject());
+  }
+}
+
 TEST_F(AiVehicleTest, WithoutATrackItHolds) {
   GameObject* car = Car(Vector3(0, 0, 0));
   auto* ai = car->AddComponent<AiCarController>();
