@@ -44,11 +44,11 @@ test-asan: deps
 # The tests that use threads (the emulated device's UI thread, the ad network client's thread) under
 # ThreadSanitizer; only their test binaries are built.
 TSAN ?= build-tsan
-TSAN_TESTS ?= AndroidHost|AdWorld|RewardedClient|AdEventThreads|GameActivity
+TSAN_TESTS ?= AndroidHost|AdWorld|RewardedClient|AdEventThreads|GameActivity|TavroSdk
 test-tsan: deps
 	@cmake -S . -B $(TSAN) -G Ninja -DBUSRACE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_C_FLAGS="-fsanitize=thread" \
-	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 	@cmake --build $(TSAN) -j $(JOBS) --target tests_engine tests_monetisation
 	cd $(TSAN) && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -R '$(TSAN_TESTS)'

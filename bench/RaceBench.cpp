@@ -4,6 +4,8 @@
 // a steady frame, which must be none.
 #include <benchmark/benchmark.h>
 #include "SourceDir.h"
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <atomic>
@@ -11,15 +13,21 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "gameplay/LevelManager.h"
+#include "gameplay/TrafficCar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
+#include "platform/physics/PhysicsImpl.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/vehicle/AiCarController.h"
 #include "shell/LevelSelectPage.h"
@@ -130,6 +138,9 @@ BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMi
 void BM_RaceFrameAllocations(benchmark::State& state) {
   TypeRegistry::SnapshotStatics();
   Race race(0);
+  // Whatever earlier benchmarks logged must not matter: the race logs a few short lines on its way,
+  // and a ring that has wrapped takes them as one that has not.
+  for (size_t i = 0; i < Log::kCapacity + 7; ++i) Log::Info("earlier line");
   long long frames = 0, allocs = 0, first = -1;
   for (auto _ : state) {
     const long long before = g_allocs.load(std::memory_order_relaxed);
@@ -151,54 +162,177 @@ void BM_RaceFrameAllocations(benchmark::State& state) {
 // buses reach the track's triggers, whose log lines are events, not steady frames.
 BENCHMARK(BM_RaceFrameAllocations)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// Bullet alone: the same ground, ten box bodies (bus, rival, eight traffic cars) and their forty
-// suspension rays per physics step. A frame of 1/60 s holds 0.83 steps of 0.02 s on average.
-void BM_BulletAlone(benchmark::State& state) {
+// Bullet alone, with the bodies of BM_RaceFrame/N: every collision object of that race's world is
+// copied (same shapes, masses, poses, velocities, flags and pairs) into a world of its own, which is
+// stepped as the race steps it: a suspension ray per enabled wheel and a spring force each step, and
+// the traffic cars' three look-ahead rays each frame. Nothing of the engine runs while it is measured.
+struct BulletCopy {
+  // The race's layer and trigger rules, read once as a table of allowed pairs.
+  struct PairTable : btOverlapFilterCallback {
+    int n = 0;
+    std::vector<char> allowed;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      const int a = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex();
+      const int b = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex();
+      return allowed[static_cast<size_t>(a * n + b)] != 0;
+    }
+  };
+  // Skips the casting body and triggers, as a suspension ray does.
+  struct NotMe : btCollisionWorld::ClosestRayResultCallback {
+    const btCollisionObject* me;
+    NotMe(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestRayResultCallback(from, to), me(self) {}
+    bool needsCollision(btBroadphaseProxy* p) const override {
+      const auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+      return o != me && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+  };
+  struct Wheel {
+    btRigidBody* body;
+    btVector3 mount, up;  // in the body's frame
+    float length, rest, spring;
+  };
+  struct Probe {
+    btRigidBody* body;
+    btVector3 from, dir;  // in the body's frame
+    float length;
+  };
+
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher(&config);
+  btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-  world.setGravity(btVector3(0, -9.81f, 0));
-  btBoxShape groundShape(btVector3(1500, 0.5f, 1500));
-  btDefaultMotionState groundState(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-  btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(0, &groundState, &groundShape));
-  world.addRigidBody(&ground);
-  btBoxShape busShape(btVector3(1.2f, 0.9f, 4.f)), carShape(btVector3(0.9f, 0.5f, 2.1f));
-  std::vector<std::unique_ptr<btDefaultMotionState>> states;
-  std::vector<std::unique_ptr<btRigidBody>> bodies;
-  for (int i = 0; i < 10; ++i) {
-    const bool bus = i < 2;
-    btBoxShape* shape = bus ? &busShape : &carShape;
-    const float mass = bus ? 2500.f : 1100.f;
-    btVector3 inertia;
-    shape->calculateLocalInertia(mass, inertia);
-    states.push_back(std::make_unique<btDefaultMotionState>(
-        btTransform(btQuaternion::getIdentity(), btVector3(i % 2 ? 3.f : -3.f, 1.2f, 12.f * i))));
-    bodies.push_back(std::make_unique<btRigidBody>(
-        btRigidBody::btRigidBodyConstructionInfo(mass, states.back().get(), shape, inertia)));
-    bodies.back()->setActivationState(DISABLE_DEACTIVATION);
-    world.addRigidBody(bodies.back().get());
-  }
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairTable pairs;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  std::vector<Wheel> wheels;
+  std::vector<Probe> probes;
   double acc = 0;
-  for (auto _ : state) {
-    acc += kFrame;
-    while (acc >= 0.02) {
-      acc -= 0.02;
-      for (auto& b : bodies) {
-        const btVector3 o = b->getCenterOfMassPosition();
-        for (int w = 0; w < 4; ++w) {
-          btCollisionWorld::ClosestRayResultCallback ray(o, o - btVector3(0, 1.5f, 0));
-          world.rayTest(o, o - btVector3(0, 1.5f, 0), ray);
-          if (ray.hasHit()) b->applyCentralForce(btVector3(0, 0.25f * 9.81f / b->getInvMass(), 0));
-        }
+
+  explicit BulletCopy(Race& race) {
+    physics_detail::Impl& im = PhysicsWorld::Get().impl();
+    btDiscreteDynamicsWorld& from = *im.world;
+    world.setGravity(btVector3(0, 0, 0));
+    world.setForceUpdateAllAabbs(false);
+    const btCollisionObjectArray& src = from.getCollisionObjectArray();
+    const int n = src.size();
+    pairs.n = n;
+    pairs.allowed.resize(static_cast<size_t>(n * n));
+    btOverlapFilterCallback* rule = from.getPairCache()->getOverlapFilterCallback();
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
+        pairs.allowed[static_cast<size_t>(i * n + j)] =
+            i != j && rule->needBroadphaseCollision(src[i]->getBroadphaseHandle(), src[j]->getBroadphaseHandle());
+    world.getPairCache()->setOverlapFilterCallback(&pairs);
+    std::unordered_map<const btCollisionObject*, btRigidBody*> copyOf;
+    for (int i = 0; i < n; ++i) {
+      const btCollisionObject* o = src[i];
+      const btBroadphaseProxy* h = o->getBroadphaseHandle();
+      std::unique_ptr<btCollisionObject> c;
+      if (const btRigidBody* b = btRigidBody::upcast(o)) {
+        const btVector3 inv = b->getInvInertiaDiagLocal();
+        const btVector3 inertia(inv.x() ? 1 / inv.x() : 0, inv.y() ? 1 / inv.y() : 0, inv.z() ? 1 / inv.z() : 0);
+        const float mass = b->getInvMass() > 0 ? 1 / b->getInvMass() : 0;
+        auto* r = new btRigidBody(btRigidBody::btRigidBodyConstructionInfo(
+            mass, nullptr, const_cast<btCollisionShape*>(b->getCollisionShape()), inertia));
+        c.reset(r);
+        copyOf[o] = r;
+        r->setCollisionFlags(b->getCollisionFlags());
+        r->setWorldTransform(b->getWorldTransform());
+        r->setInterpolationWorldTransform(b->getInterpolationWorldTransform());
+        r->setLinearVelocity(b->getLinearVelocity());
+        r->setAngularVelocity(b->getAngularVelocity());
+        r->setDamping(b->getLinearDamping(), b->getAngularDamping());
+        r->setSleepingThresholds(b->getLinearSleepingThreshold(), b->getAngularSleepingThreshold());
+        r->setCcdMotionThreshold(b->getCcdMotionThreshold());
+        r->setCcdSweptSphereRadius(b->getCcdSweptSphereRadius());
+        r->setFriction(b->getFriction());
+        r->setRestitution(b->getRestitution());
+        r->setUserIndex(i);
+        world.addRigidBody(r, h->m_collisionFilterGroup, h->m_collisionFilterMask);
+        r->setGravity(b->getGravity());
+        r->forceActivationState(b->getActivationState());
+      } else {
+        c = std::make_unique<btCollisionObject>();
+        c->setCollisionShape(const_cast<btCollisionShape*>(o->getCollisionShape()));
+        c->setCollisionFlags(o->getCollisionFlags());
+        c->setWorldTransform(o->getWorldTransform());
+        c->setFriction(o->getFriction());
+        c->setRestitution(o->getRestitution());
+        c->setUserIndex(i);
+        world.addCollisionObject(c.get(), h->m_collisionFilterGroup, h->m_collisionFilterMask);
       }
-      world.stepSimulation(0.02f, 0);
+      objects.push_back(std::move(c));
+    }
+    for (WheelCollider* w : im.wheels) {
+      Rigidbody* rb = w->attachedRigidbody();
+      physics_detail::BodyRec* b = rb ? im.BodyOf(rb) : nullptr;
+      if (!b || !b->inWorld || !w->isActiveAndEnabled()) continue;
+      const btTransform inv = b->body->getWorldTransform().inverse();
+      const float travel = std::max(w->suspensionDistance, 0.f);
+      wheels.push_back({copyOf.at(b->body.get()), inv * physics_detail::ToBt(w->transform()->TransformPoint(w->center)),
+                        inv.getBasis() * physics_detail::ToBt(glm::normalize(w->transform()->up())),
+                        travel + std::max(w->radius, 0.f), travel * (1.f - w->targetPosition), w->spring});
+    }
+    for (TrafficCar* car : FindObjectsOfType<TrafficCar>()) {
+      Rigidbody* rb = car->GetComponent<Rigidbody>();
+      physics_detail::BodyRec* b = rb ? im.BodyOf(rb) : nullptr;
+      if (!b || !b->inWorld) continue;
+      const btTransform inv = b->body->getWorldTransform().inverse();
+      const std::pair<GameObject*, float> eyes[] = {
+          {car->Raycastobj.get(), 50.f}, {car->RaycastobjLeft.get(), 5.f}, {car->RaycastobjRight.get(), 5.f}};
+      for (auto [eye, length] : eyes)
+        if (eye)
+          probes.push_back({copyOf.at(b->body.get()), inv * physics_detail::ToBt(eye->transform()->position()),
+                            inv.getBasis() * physics_detail::ToBt(eye->transform()->forward()), length});
+    }
+    (void)race;
+  }
+  ~BulletCopy() {
+    for (auto& o : objects) world.removeCollisionObject(o.get());
+  }
+
+  void Frame() {
+    acc += kFrame;
+    while (acc + 1e-6 >= 0.02) {
+      acc -= 0.02;
+      for (const Wheel& w : wheels) {
+        const btTransform& t = w.body->getWorldTransform();
+        const btVector3 o = t * w.mount, up = t.getBasis() * w.up, to = o - up * w.length;
+        NotMe ray(o, to, w.body);
+        world.rayTest(o, to, ray);
+        if (ray.hasHit())
+          w.body->applyForce(up * (w.spring * (w.rest - ray.m_closestHitFraction * w.length)), o - t.getOrigin());
+      }
+      world.stepSimulation(0.02f, 0, 0.02f);
+      world.updateAabbs();
+    }
+    for (const Probe& p : probes) {
+      const btTransform& t = p.body->getWorldTransform();
+      const btVector3 o = t * p.from, to = o + t.getBasis() * p.dir * p.length;
+      btCollisionWorld::ClosestRayResultCallback ray(o, to);
+      world.rayTest(o, to, ray);
+      benchmark::DoNotOptimize(ray.m_closestHitFraction);
     }
   }
-  for (auto& b : bodies) world.removeRigidBody(b.get());
-  world.removeRigidBody(&ground);
+};
+
+void BM_BulletAlone(benchmark::State& state) {
+  TypeRegistry::SnapshotStatics();
+  Race race(static_cast<int>(state.range(0)));
+  auto copy = std::make_unique<BulletCopy>(race);
+  // The race's own compound rules stay out of it.
+  auto* child = gCompoundChildShapePairCallback;
+  auto* compound = gCompoundCompoundChildShapePairCallback;
+  gCompoundChildShapePairCallback = nullptr;
+  gCompoundCompoundChildShapePairCallback = nullptr;
+  for (auto _ : state) copy->Frame();
+  gCompoundChildShapePairCallback = child;
+  gCompoundCompoundChildShapePairCallback = compound;
+  state.counters["bodies"] = static_cast<double>(copy->objects.size());
+  state.counters["wheels"] = static_cast<double>(copy->wheels.size());
+  copy.reset();
 }
-BENCHMARK(BM_BulletAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletAlone)->Arg(0)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,9 @@
 void FlyCam::Describe(eng::TypeInfo<FlyCam>& t) {
   t.field("rotateSpeed", &FlyCam::rotateSpeed)
       .field("moveSpeed", &FlyCam::moveSpeed)
-      .field("magnitudeMax", &FlyCam::magnitudeMax);
+      .field("magnitudeMax", &FlyCam::magnitudeMax)
+      // Set by the fly step; registered so a script can follow the flight.
+      .field("currentWaypoint", &FlyCam::currentWaypoint);
 }
 REGISTER_TYPE(FlyCam)
 

@@ -58,15 +58,34 @@ void OrbitTouchCamera::Update() {
   OrbitStep();
 }
 
+namespace {
+// A desktop mouse gives no touches: its left button, while held, stands in for one finger.
+bool MouseTouch(eng::Touch& t) {
+  using eng::Input;
+  if (Input::touchCount() != 0 || !(Input::GetMouseButton(0) || Input::GetMouseButtonUp(0))) return false;
+  t.position = Input::mousePosition();
+  t.phase = Input::GetMouseButtonDown(0) ? eng::TouchPhase::Began
+            : Input::GetMouseButton(0)   ? eng::TouchPhase::Moved
+                                         : eng::TouchPhase::Ended;
+  return true;
+}
+// The primary pointer: on a touch screen it follows the first finger.
+eng::Vector2 Pointer() {
+  return eng::Input::touchCount() > 0 ? eng::Input::GetTouch(0).position : eng::Input::mousePosition();
+}
+}  // namespace
+
 void OrbitTouchCamera::TouchStep() {
-  const int n = eng::Input::touchCount();
+  eng::Touch mouse;
+  const bool byMouse = MouseTouch(mouse);
+  const int n = byMouse ? 1 : eng::Input::touchCount();
   if (n == 1) {
-    const eng::Touch touch = eng::Input::GetTouch(0);
+    const eng::Touch touch = byMouse ? mouse : eng::Input::GetTouch(0);
     const eng::Vector2 p = touch.position;
     const bool inside = p.x > TouchLimit.x && p.x < RightLimit && p.y > TouchLimit.y && p.y < UpLimit;
     if (inside) {
       if (touch.phase == eng::TouchPhase::Began) {
-        const eng::Vector2 m = eng::Input::mousePosition();
+        const eng::Vector2 m = Pointer();
         initialPos = eng::Vector3(m.x, m.y, 0.f);
         isSingleTouchEnabled = true;
       } else if (touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled) {
@@ -104,7 +123,7 @@ void OrbitTouchCamera::ZoomStep() {
 
 void OrbitTouchCamera::OrbitStep() {
   if (isSingleTouchEnabled) {
-    const eng::Vector2 m = eng::Input::mousePosition();
+    const eng::Vector2 m = Pointer();
     xDiff = m.x - initialPos.x;
     yDiff = m.y - initialPos.y;
     initialPos = eng::Vector3(m.x, m.y, 0.f);

@@ -251,7 +251,8 @@ bool TavroSdk::ParseLocal(std::string_view text, Clock::time_point& out) {
   if (tt == static_cast<std::time_t>(-1)) return false;
   // The clock counts in a fixed 64-bit unit: a stored year far off (an edited store) would overflow it,
   // and within half its range any difference with now is safe too.
-  constexpr std::time_t kLimit = std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() / 2;
+  constexpr std::time_t kLimit =
+      std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() / 2;
   if (tt > kLimit || tt < -kLimit) return false;
   Clock::time_point t = Clock::from_time_t(tt);
   // mktime quietly rolls 31 February into March; such a text is not a date.

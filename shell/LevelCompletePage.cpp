@@ -88,7 +88,8 @@ void LevelCompletePage::Open() {
     PlayerPrefs::SetInt("TotalScore", saturating::Add(PlayerPrefs::GetInt("TotalScore", 0), score + raceReward));
     PlayerData::ADDCOINS(coins);  // the race reward only feeds the total score
     const int unlocked = PlayerPrefs::GetInt(PlayerData::LEVELS_UNLOCK);
-    if (LevelSelectPage::CurrentLevel >= unlocked) PlayerPrefs::SetInt(PlayerData::LEVELS_UNLOCK, saturating::Add(unlocked, 1));
+    if (LevelSelectPage::CurrentLevel >= unlocked)
+      PlayerPrefs::SetInt(PlayerData::LEVELS_UNLOCK, saturating::Add(unlocked, 1));
   } else {
     Show(position, true);
     for (auto* strip : {&Strip1, &Strip2, &Strip3}) Show(*strip, false);

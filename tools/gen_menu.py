@@ -4,6 +4,10 @@ the bus showroom. The output is committed; edit here and run again."""
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import busmodels  # noqa: E402
 
 MID = 4  # Text.Alignment.MiddleCenter
 LEFT = 3  # MiddleLeft
@@ -176,12 +180,19 @@ profile_page = ui("Profile", rect(**FULL), [
 ])
 
 # ---------------------------------------------------------------- level grid
-# Five entries to a screen of the strip; the strip scrolls by whole screens (see the page's offsets).
+# Five entries to a screen of the strip; the page's offsets move the strip by whole screens, and a
+# scroll view over the strip's place lets the player drag or wheel it to any level. The strip's pivot
+# (its local position) is at the middle of its first screen, where the entries are measured from.
+GRID_VIEW = 1280
+GRID_PAGE = 1212
+GRID_PAGES = 3
+GRID_WIDTH = GRID_VIEW + (GRID_PAGES - 1) * GRID_PAGE
+GRID_PIVOT = (GRID_VIEW / 2) / GRID_WIDTH
 levels = []
 for n in range(1, 16):
     page, col = divmod(n - 1, 5)
-    x = page * 1212 + (col - 2) * 220
-    levels.append(ui("Level%d" % n, rect((x, 0), (190, 230)), [
+    x = page * GRID_PAGE + (col - 2) * 220
+    levels.append(ui("Level%d" % n, rect((x, 0), (190, 230), amin=(GRID_PIVOT, 0.5)), [
         image(PANEL, "ui_panel", True, type=1),
         {"type": "Button", "fields": {"onClick": [call(LEVELS, "LevelSelectPage", "SelectLevel", n)]}}], [
         ui("Text", rect((0, 70), (180, 50)), [text("LEVEL  %d" % n, 30, WHITE, bold=True)]),
@@ -196,7 +207,12 @@ levels_page = ui("LevelSelect", rect(**FULL), [
     background(),
     title("SELECT LEVEL"),
     coins(LEVELS),
-    ui("Levels", rect((0, -10), (1280, 260)), [], levels),
+    # Drawn under the strip: catches drags between the entries and clips the strip to its place.
+    ui("LevelsView", rect((0, -10), (GRID_VIEW, 260)), [
+        image([0, 0, 0, 0], None, True),
+        {"type": "ScrollRect", "fields": {"content": ref(LEVELS + "/Levels"),
+                                          "horizontal": True, "vertical": False}}]),
+    ui("Levels", rect((0, -10), (GRID_WIDTH, 260), pivot=(GRID_PIVOT, 0.5)), [], levels),
     button("BackBtn", rect((110, 60), (180, 76), amin=(0, 0)), "BACK", RED,
            [call(LEVELS, "LevelSelectPage", "OpenMenuPage")], 32),
 ])
@@ -369,7 +385,8 @@ pages = ui("Pages", rect(**FULL), [
         "_selectmultilevel": ref(BET, "BetModePage")}}],
     [menu_page, profile_page, levels_page, bus_page, bet_page, match_page, settings_page, social_panel])
 
-loading = ui("Loading", rect(**FULL), [image(PAGE_BG, "ui_gradient", True), {"type": "LoadingPage"}], [
+# A plain object that the bus page and the race match page show while the race scene loads.
+loading = ui("Loading", rect(**FULL), [image(PAGE_BG, "ui_gradient", True)], [
     ui("Label", rect((0, 0), (600, 80)), [text("Loading...", 44, WHITE, bold=True)])], active=False)
 
 # The menu ad last, so that it is drawn over every page.
@@ -378,41 +395,27 @@ canvas = ui("Canvas", rect(**FULL), [
     [pages, loading, {"prefab": "prefabs/kit/promo/MenuAdPopup"}])
 
 # ---------------------------------------------------------------- showroom
-BUS_COLORS = [[0.85, 0.15, 0.12, 1], [0.15, 0.35, 0.85, 1], [0.15, 0.65, 0.3, 1], [0.95, 0.8, 0.1, 1],
-              [0.95, 0.5, 0.1, 1], [0.55, 0.25, 0.75, 1], [0.1, 0.65, 0.65, 1], [0.95, 0.45, 0.65, 1],
-              [0.92, 0.92, 0.9, 1], [0.2, 0.2, 0.24, 1]]
-GLASS = [0.12, 0.18, 0.26, 1]
-TYRE = [0.08, 0.08, 0.08, 1]
-
-
-def part(name, mesh, pos, scale, color, rot=(0, 0, 0)):
+# The buses on show are the buses of the race, bus index by bus index (tools/busmodels.py).
+def part(name, mesh, pos, scale, color, rot=(0, 0, 0), texture=None, comps=()):
+    m = {"color": list(color)}
+    if texture:
+        m["texture"] = texture
     return obj3d(name, pos, rot, scale, [{"type": "MeshFilter", "fields": {"mesh": mesh}},
-                                         {"type": "MeshRenderer", "fields": {"materials": [{"color": color}]}}])
+                                         {"type": "MeshRenderer", "fields": {"materials": [m]}}] + list(comps))
 
 
-def bus(i, color):
-    trim = [min(1, c * 0.55 + 0.45) for c in color[:3]] + [1]
-    stripe = [0.95, 0.95, 0.95, 1] if i not in (8,) else [0.8, 0.1, 0.1, 1]
-    kids = [
-        part("Body", "Cube", (0, 1.75, 0), (2.5, 2.5, 9), color),
-        part("Roof", "Cube", (0, 3.08, 0), (2.3, 0.16, 8.6), trim),
-        part("Stripe", "Cube", (0, 1.05, 0), (2.54, 0.3, 9.04), stripe),
-        part("WindowsLeft", "Cube", (-1.26, 2.3, -0.3), (0.04, 0.95, 7.4), GLASS),
-        part("WindowsRight", "Cube", (1.26, 2.3, -0.3), (0.04, 0.95, 7.4), GLASS),
-        part("Windscreen", "Cube", (0, 2.2, 4.51), (2.2, 1.3, 0.04), GLASS),
-        part("RearWindow", "Cube", (0, 2.4, -4.51), (2.0, 0.8, 0.04), GLASS),
-        part("LightLeft", "Cube", (-0.9, 0.9, 4.52), (0.45, 0.22, 0.04), [1, 0.95, 0.7, 1]),
-        part("LightRight", "Cube", (0.9, 0.9, 4.52), (0.45, 0.22, 0.04), [1, 0.95, 0.7, 1]),
-    ]
-    for name, x, z in [("WheelFL", -1.2, 2.9), ("WheelFR", 1.2, 2.9), ("WheelRL", -1.2, -2.9), ("WheelRR", 1.2, -2.9)]:
-        kids.append(part(name, "Cylinder", (x, 0.55, z), (1.1, 0.18, 1.1), TYRE, rot=(0, 0, 90)))
-    return obj3d("Bus%d" % i, (0, 0, 0), (0, 0, 0), (1, 1, 1), children=kids, active=(i == 0))
+def bus(i):
+    kids = busmodels.body(busmodels.COLORS[i])
+    for name, x, z in busmodels.WHEELS:
+        kids.append(obj3d(name, (x, 0, z), children=[busmodels.wheel_mesh()]))
+    # Stood on its wheels: the hubs are a wheel's radius above the floor.
+    return obj3d("Bus%d" % i, (0, busmodels.WHEEL_RADIUS, 0), (0, 0, 0), (1, 1, 1), children=kids, active=(i == 0))
 
 
 showroom = obj3d("Showroom", children=[
     part("Ground", "Plane", (0, -0.02, 0), (8, 1, 8), [0.22, 0.24, 0.3, 1]),
     part("Turntable", "Cylinder", (0, 0, 0), (12, 0.02, 12), [0.45, 0.47, 0.55, 1]),
-] + [bus(i, c) for i, c in enumerate(BUS_COLORS)])
+] + [bus(i) for i in range(len(busmodels.COLORS))])
 
 
 def look(cam, target):
@@ -422,12 +425,100 @@ def look(cam, target):
     return (round(pitch, 2), round(yaw % 360, 2), 0)
 
 
+def to_local(v, rot):
+    """v in the frame of a rig turned by rot (pitch, yaw, 0): the inverse of yaw after pitch."""
+    p, y = math.radians(rot[0]), math.radians(rot[1])
+    x, yy, z = v
+    x, z = x * math.cos(y) - z * math.sin(y), x * math.sin(y) + z * math.cos(y)
+    yy, z = yy * math.cos(p) + z * math.sin(p), -yy * math.sin(p) + z * math.cos(p)
+    return (round(x, 3), round(yy, 3), round(z, 3))
+
+
+# The camera hangs on a rig over the turntable: a finger (or the mouse) dragged across the bus page
+# turns the rig round the bus, a pinch zooms. Set up so the first view is the page's framing.
 CAM = (-13, 6, 12.5)
-camera = obj3d("Main Camera", CAM, look(CAM, (1.6, 1.0, 1.8)), tag="MainCamera", comps=[
+RIG = (0, 1.2, 0)
+VIEW = look(CAM, (1.6, 1.0, 1.8))
+camera = obj3d("Main Camera", to_local([CAM[k] - RIG[k] for k in range(3)], VIEW), tag="MainCamera", comps=[
     {"type": "Camera", "fields": {"fieldOfView": 40, "clearFlags": 2, "backgroundColor": [0.1, 0.13, 0.22, 1]}}])
+rig = obj3d("ShowroomRig", RIG, VIEW, comps=[{"type": "OrbitTouchCamera", "fields": {"response": 0.15}}],
+            children=[camera])
 sun = obj3d("Sun", (0, 10, 0), (45, 150, 0), comps=[{"type": "Light", "fields": {"type": 1, "intensity": 1.1}}])
 
-scene = {"objects": [camera, sun, showroom, canvas, {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+# ---------------------------------------------------------------- the town the main menu flies over
+# Far from the showroom, so neither camera sees the other's world.
+TOWN = (0, 0, 2000)
+
+
+def town_at(x, y, z):
+    return (TOWN[0] + x, TOWN[1] + y, TOWN[2] + z)
+
+
+def turbine(name, pos, speed):
+    blades = [part("Blade%d" % k, "Cube", (11 * math.cos(math.radians(120 * k)), 11 * math.sin(math.radians(120 * k)), 0),
+                   (1.2, 22, 0.3), [0.95, 0.95, 0.97, 1], (0, 0, 120 * k - 90)) for k in range(3)]
+    return obj3d(name, pos, children=[
+        part("Tower", "Cylinder", (0, 13, 0), (1.6, 13, 1.6), [0.92, 0.92, 0.94, 1]),
+        obj3d("Rotor", (0, 26, -1.3), comps=[{"type": "AxisRotator", "fields": {"ZRotate": True, "Rodatespeed": speed}}],
+              children=[part("Hub", "Sphere", (0, 0, 0), (1.4, 1.4, 1.4), [0.85, 0.85, 0.88, 1])] + blades)])
+
+
+def town():
+    # Plain colours but for the river: under software GL, textures over the whole screen cost the
+    # menu half its frame rate.
+    kids = [part("Grass", "Plane", (0, 0, 0), (60, 1, 60), [0.3, 0.5, 0.24, 1])]
+    # Two crossing avenues and a ring of blocks between them.
+    for name, rot in (("AvenueNS", 0), ("AvenueEW", 90)):
+        kids.append(part(name, "Cube", (0, 0.05, 0), (14, 0.1, 560), [0.3, 0.3, 0.33, 1], (0, rot, 0)))
+    # The river runs along the east edge, drifting south.
+    river = part("River", "Cube", (200, 0.06, 0), (40, 0.1, 600), [0.3, 0.55, 0.9, 1], texture="water",
+                 comps=[{"type": "TextureScroller", "fields": {"AnimationSpeed": 0.04, "front": True, "backward": True}}])
+    river["components"][1]["fields"]["materials"][0]["scale"] = [2, 30]
+    kids.append(river)
+    k = 0
+    for bx in range(-3, 4):
+        for bz in range(-3, 4):
+            if bx == 0 or bz == 0:
+                continue
+            k += 1
+            # Taller towards the centre: tower blocks, then houses at the edge.
+            hgt = 10 + (4 - max(abs(bx), abs(bz))) * 14 + (k * 7) % 11
+            shade = [0.62 + (k % 3) * 0.08, 0.6 + (k % 2) * 0.05, 0.56, 1]
+            kids.append(part("Block%d" % k, "Cube", (bx * 50, hgt / 2, bz * 50), (24, hgt, 24), shade))
+    for t, (x, z) in enumerate(((-230, -180), (-250, 40), (-220, 220))):
+        kids.append(turbine("Turbine%d" % t, (x, 0, z), 5 + 2 * t))
+    # The town's sign turns over the crossing.
+    kids.append(obj3d("Sign", (0, 0, 0), children=[
+        part("Post", "Cylinder", (0, 4, 0), (0.5, 4, 0.5), [0.4, 0.4, 0.45, 1]),
+        obj3d("Board", (0, 9.5, 0), comps=[{"type": "Rotate", "fields": {"speed": 1, "yRotation": 40}}], children=[
+            part("Face", "Cube", (0, 0, 0), (12, 3, 0.4), GOLD),
+            obj3d("Label", (0, 0, -0.25), comps=[{"type": "TextMesh", "fields": {"text": "BUS RACE", "characterSize": 0.25,
+                                                                                   "color": DARK}}]),
+            obj3d("LabelBack", (0, 0, 0.25), (0, 180, 0), comps=[
+                {"type": "TextMesh", "fields": {"text": "BUS RACE", "characterSize": 0.25, "color": DARK}}])])]))
+    return obj3d("Town", TOWN, children=kids)
+
+
+# The fly-over loops round the town above the roofs; the path holder is its first point.
+FLY_PATH = [(-150, 20, -150), (0, 20, -200), (150, 20, -150), (200, 20, 0), (150, 20, 150), (0, 20, 200),
+            (-150, 20, 150), (-200, 20, 0)]
+fly_path = obj3d("FlyOverPath", town_at(*FLY_PATH[0]), comps=[{"type": "WaypointCam"}], children=[
+    obj3d("P%d" % i, tuple(FLY_PATH[i][k] - FLY_PATH[0][k] for k in range(3))) for i in range(1, len(FLY_PATH))])
+# The fly-over camera belongs to the main menu page: it is on, and draws over the showroom's view,
+# only while that page is shown.
+fly_camera = obj3d("FlyOverCamera", town_at(-200, 20, -60), look(FLY_PATH[-1], FLY_PATH[0]), comps=[
+    {"type": "Camera", "fields": {"fieldOfView": 55, "clearFlags": 2, "backgroundColor": [0.55, 0.7, 0.88, 1], "depth": 1,
+                                  "farClipPlane": 700}},
+    {"type": "FlyCam", "fields": {"moveSpeed": 14, "rotateSpeed": 1.2, "magnitudeMax": 25}}])
+menu_page["children"].insert(0, fly_camera)
+# The main menu's backdrop lets the town through, most above the buttons; the other pages stay opaque.
+menu_page["children"][1]["components"][0]["fields"]["color"] = [0.04, 0.05, 0.09, 0.4]
+menu_page["children"].insert(2, ui("LowerShade", rect(amin=(0, 0), amax=(1, 0.45), size=(0, 0)),
+                                   [image([0.04, 0.05, 0.09, 0.7])]))
+
+scene = {"objects": [rig, sun, showroom, town(), fly_path, canvas,
+                     {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+                     obj3d("EventSystemGuard", comps=[{"type": "EventSystemChecker"}]),
                      {"prefab": "prefabs/sound/SoundManager"}]}
 
 out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scenes", "Menu.json")

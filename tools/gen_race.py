@@ -4,6 +4,10 @@ buses and the traffic pool. Run from the repository root; the output is committe
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import busmodels  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -78,6 +82,7 @@ def wheels(root, half_width, front_z, rear_z, radius, spring, damper, stiffness=
         out.append(obj(name, (x, 0, z), layer=14, comps=[comp(
             "WheelCollider", radius=radius, suspensionDistance=0.3, spring=spring, damper=damper,
             forwardStiffness=stiffness, sidewaysStiffness=stiffness)], children=[
+            busmodels.wheel_mesh() if radius == busmodels.WHEEL_RADIUS else
             mesh("Mesh", (0, 0, 0), (radius * 2, 0.25, radius * 2), (0.1, 0.1, 0.1), rot=(0, 0, 90),
                  prim="Cylinder")]))
     wheel_refs = [ref(f"{root}/{n}", "WheelCollider") for n in ("FL", "FR", "RL", "RR")]
@@ -85,28 +90,24 @@ def wheels(root, half_width, front_z, rear_z, radius, spring, damper, stiffness=
     return out, wheel_refs, mesh_refs
 
 
-def bus_body(color, length=8.0):
-    return [
-        mesh("Body", (0, 1.1, 0), (2.4, 1.8, length), color),
-        mesh("Windows", (0, 1.55, 0), (2.44, 0.6, length - 1.2), (0.15, 0.2, 0.3), "window"),
-        mesh("Windscreen", (0, 1.4, length / 2), (2.2, 1.0, 0.05), (0.2, 0.3, 0.4)),
-        mesh("Roof", (0, 2.05, 0), (2.3, 0.1, length - 0.4), [min(1, c + 0.15) for c in color]),
-    ]
+def bus_body(color):
+    return busmodels.body(color)
 
 
-# Ten player buses: each step buys speed, pull, grip or brakes (what the bus page's bars show).
+# Ten player buses: each step buys speed, pull, grip or brakes (what the bus page's bars show). Their
+# looks, by bus index, come from busmodels, as the showroom's do.
 BUSES = [
-    # maxSpeed, motorTorque, maxSteerAngle, brakeTorque, colour
-    (80, 1500, 28, 3000, (0.95, 0.75, 0.1)),
-    (85, 1650, 28, 3300, (0.9, 0.3, 0.2)),
-    (90, 1800, 29, 3600, (0.2, 0.55, 0.9)),
-    (95, 1950, 29, 3900, (0.25, 0.75, 0.35)),
-    (100, 2100, 30, 4200, (0.95, 0.5, 0.15)),
-    (105, 2250, 30, 4500, (0.6, 0.3, 0.8)),
-    (110, 2400, 31, 4800, (0.9, 0.9, 0.9)),
-    (115, 2550, 31, 5100, (0.15, 0.15, 0.2)),
-    (120, 2700, 32, 5400, (0.85, 0.15, 0.45)),
-    (130, 2900, 33, 6000, (0.1, 0.7, 0.75)),
+    # maxSpeed, motorTorque, maxSteerAngle, brakeTorque
+    (80, 1500, 28, 3000),
+    (85, 1650, 28, 3300),
+    (90, 1800, 29, 3600),
+    (95, 1950, 29, 3900),
+    (100, 2100, 30, 4200),
+    (105, 2250, 30, 4500),
+    (110, 2400, 31, 4800),
+    (115, 2550, 31, 5100),
+    (120, 2700, 32, 5400),
+    (130, 2900, 33, 6000),
 ]
 
 BUS_MASS = 2500
@@ -116,7 +117,8 @@ BUS_DAMPER = 9000
 
 def player_bus(i, spec):
     name = f"Bus{i + 1}"
-    speed, torque, steer, brake, color = spec
+    speed, torque, steer, brake = spec
+    color = busmodels.COLORS[i]
     ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
     return {"objects": [obj(name, tag="Player", layer=8, comps=[
         comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
@@ -127,7 +129,7 @@ def player_bus(i, spec):
     ], children=bus_body(color) + ws)]}
 
 
-RIVALS = [(0.95, 0.2, 0.2), (0.3, 0.3, 0.95), (0.2, 0.8, 0.3)]
+RIVALS = busmodels.RIVAL_COLORS
 
 
 def rival_bus(i, color):
@@ -217,6 +219,157 @@ def along(pts, i, side=0.0, up=0.0):
 
 
 SKY_TEXTURE = "noise"
+SHOULDER = 4.0
+
+# Terrain layers, in the order the wheels' grip table reads them.
+ROAD, GRASS, DIRT, SAND = 0, 1, 2, 3
+CELL = 4.0
+RANK = {ROAD: 0, DIRT: 1, SAND: 2, GRASS: 3}  # where surfaces meet, the lower rank wins
+
+
+def water_mesh():
+    # The water drifts slowly downstream.
+    m = mesh("Water", (0, -0.47, 0), (20, 0.04, 60), (0.3, 0.55, 0.9, 0.9), "water", tex_scale=[2, 6])
+    m["components"].append(comp("TextureScroller", AnimationSpeed=0.05, front=True))
+    return m
+
+
+# A house's corner lies 5.7 m from its centre; cars swing wide at their turns.
+HOUSE_CLEARANCE = 13.0
+# A car turning back at the end of its loop runs on well past the point.
+TURN_CLEARANCE = 65.0
+
+
+def traffic_routes(n):
+    """Segments (ax, az, bx, bz) of the level's waypoint traffic, loops closed, from its prefab; a
+    point where a loop turns back counts as a segment of length zero with the turn's clearance."""
+    path = os.path.join(ROOT, "assets", "prefabs", "levels", "traffic", f"Level{n}_Traffic.json")
+    if not os.path.exists(path):
+        return []
+    segs = []
+    for o in json.load(open(path))["objects"][0].get("children", []):
+        wps = [ch["transform"]["position"] for ch in o.get("children", []) if ch.get("tag") == "Waypoint"]
+        loop = not o.get("name", "").startswith("Spur")
+        if o.get("name", "").startswith("Car") and "transform" in o:
+            q = o["transform"]["position"]
+            segs.append((q[0], q[2], q[0], q[2], TURN_CLEARANCE / 2))
+        if len(wps) < 2:
+            continue
+        ring = wps + ([wps[0]] if loop else [])
+        segs += [(a[0], a[2], b[0], b[2]) for a, b in zip(ring, ring[1:])]
+        if loop:
+            # The loop's two ends: its first point and the one farthest from it.
+            far = max(wps, key=lambda q: math.hypot(q[0] - wps[0][0], q[2] - wps[0][2]))
+            for q in (wps[0], far):
+                segs.append((q[0], q[2], q[0], q[2], TURN_CLEARANCE))
+            for i, q in enumerate(wps):
+                a, b = wps[i - 1], wps[(i + 1) % len(wps)]
+                ux, uz, vx, vz = q[0] - a[0], q[2] - a[2], b[0] - q[0], b[2] - q[2]
+                if ux * vx + uz * vz < 0:
+                    segs.append((q[0], q[2], q[0], q[2], TURN_CLEARANCE))
+    return segs
+
+
+def seg_dist(px, pz, ax, az, bx, bz):
+    dx, dz = bx - ax, bz - az
+    ll = dx * dx + dz * dz
+    t = 0.0 if ll == 0 else max(0.0, min(1.0, ((px - ax) * dx + (pz - az) * dz) / ll))
+    return math.hypot(px - ax - t * dx, pz - az - t * dz)
+
+
+def terrain(n, pts, cx, cz, w, h):
+    """The ground's surface layers under the grass: the road and its shoulders, sand round the water.
+    Cells of CELL metres; stored as runs of whole-layer cells."""
+    cols, rows = int(math.ceil(w / CELL)), int(math.ceil(h / CELL))
+    x0, z0 = cx - cols * CELL / 2, cz - rows * CELL / 2
+    cells = bytearray([GRASS]) * (cols * rows)
+
+    def mark(xmin, xmax, zmin, zmax, fn):
+        for j in range(max(0, int((zmin - z0) / CELL)), min(rows, int((zmax - z0) / CELL) + 1)):
+            for i in range(max(0, int((xmin - x0) / CELL)), min(cols, int((xmax - x0) / CELL) + 1)):
+                layer = fn(x0 + (i + 0.5) * CELL, z0 + (j + 0.5) * CELL)
+                k = j * cols + i
+                if layer is not None and RANK[layer] < RANK[cells[k]]:
+                    cells[k] = layer
+
+    # Sand first: the road and its shoulders win where they meet it.
+    for f in range(2 + n // 3):
+        last = len(pts) - 1
+        i = int(last * (f + 0.5) / (2 + n // 3))
+        side = 1 if f % 2 == 0 else -1
+        gap = max(12 - n * 0.4, 6)
+        fx, _, fz = along(pts, i, side * (ROAD_WIDTH / 2 + gap + 10))
+        a = math.radians(heading_at(pts, i))
+
+        def sand(px, pz, fx=fx, fz=fz, a=a):
+            dx, dz = px - fx, pz - fz
+            lx, lz = dx * math.cos(a) - dz * math.sin(a), dx * math.sin(a) + dz * math.cos(a)
+            return SAND if abs(lx) <= 14 and abs(lz) <= 34 else None
+        mark(fx - 40, fx + 40, fz - 40, fz + 40, sand)
+    line = [(0.0, -40.0)] + list(pts)
+    # A cell is road when its centre lies within the road (and a metre), dirt within the shoulders.
+    reach = ROAD_WIDTH / 2 + SHOULDER
+    for (ax, az), (bx, bz) in zip(line, line[1:]):
+        def surface(px, pz, ax=ax, az=az, bx=bx, bz=bz):
+            d = seg_dist(px, pz, ax, az, bx, bz)
+            return ROAD if d <= ROAD_WIDTH / 2 + 1 else DIRT if d <= reach else None
+        mark(min(ax, bx) - reach - CELL, max(ax, bx) + reach + CELL, min(az, bz) - reach - CELL,
+             max(az, bz) + reach + CELL, surface)
+    runs = []
+    for v in cells:
+        if runs and runs[-2] == v:
+            runs[-1] += 1
+        else:
+            runs += [v, 1]
+    return [obj("Terrain", (x0, 0, z0), comps=[comp(
+        "Terrain", size=[r(cols * CELL), 1, r(rows * CELL)], alphamapWidth=cols, alphamapHeight=rows,
+        alphamapLayers=4, layerRuns=runs)])]
+
+
+def bounds(cx, cz, w, h):
+    """Walls round the edge of the ground: nobody drives off the world."""
+    out = []
+    for name, x, z, sx, sz in (("North", cx, cz + h / 2, w + 4, 2), ("South", cx, cz - h / 2, w + 4, 2),
+                               ("East", cx + w / 2, cz, 2, h + 4), ("West", cx - w / 2, cz, 2, h + 4)):
+        out.append(obj(f"Wall{name}", (x, 2, z), comps=[comp("BoxCollider", size=[r(sx), 4, r(sz)])], children=[
+            mesh("Mesh", (0, 0, 0), (sx, 4, sz), (0.7, 0.7, 0.72), "concrete",
+                 tex_scale=[r(max(sx, sz) / 8), 1])]))
+    return out
+
+
+def turbine(name, pos, facing, speed):
+    tower_h = 26.0
+    # Three blades from the hub, 120 degrees apart; a blade's long axis is its y.
+    blades = [mesh(f"Blade{k}", (11 * math.cos(math.radians(120 * k)), 11 * math.sin(math.radians(120 * k)), 0),
+                   (1.2, 22, 0.3), (0.95, 0.95, 0.97), rot=(0, 0, 120 * k - 90)) for k in range(3)]
+    return obj(name, pos, (0, facing, 0), comps=[comp("CapsuleCollider", radius=1.0, height=tower_h,
+                                                      center=[0, tower_h / 2, 0])], children=[
+        mesh("Tower", (0, tower_h / 2, 0), (1.6, tower_h / 2, 1.6), (0.92, 0.92, 0.94), prim="Cylinder"),
+        mesh("Nacelle", (0, tower_h, 0.6), (1.6, 1.6, 3.4), (0.9, 0.9, 0.92)),
+        obj("Rotor", (0, tower_h, -1.3), comps=[comp("AxisRotator", ZRotate=True, Rodatespeed=speed)],
+            children=[mesh("Hub", (0, 0, 0), (1.4, 1.4, 1.4), (0.85, 0.85, 0.88), prim="Sphere")] + blades),
+    ])
+
+
+def scenery(n, pts, last):
+    """What moves beside the road: wind turbines out on the grass, and a turning sign at the start."""
+    out = []
+    for t in range(3):
+        i = int(last * (t + 1) / 4)
+        side = -1 if (t + n) % 2 == 0 else 1
+        x, _, z = along(pts, i, side * (ROAD_WIDTH / 2 + 70 + 15 * t))
+        # Facing the road, so the rotor is seen turning.
+        out.append(turbine(f"Turbine_{t + 1}", (x, 0, z), heading_at(pts, i) + 90 * side, 5 + 2 * t))
+    sx, _, sz = along(pts, 1, ROAD_WIDTH / 2 + SHOULDER + 3)
+    out.append(obj("StartSign", (sx, 0, sz), comps=[comp("BoxCollider", size=[0.6, 5, 0.6], center=[0, 2.5, 0])],
+                   children=[
+        mesh("Post", (0, 2.5, 0), (0.3, 2.5, 0.3), (0.4, 0.4, 0.45), prim="Cylinder"),
+        obj("Board", (0, 5.6, 0), comps=[comp("Rotate", speed=1, yRotation=60)], children=[
+            mesh("Face", (0, 0, 0), (4, 1.6, 0.2), (1, 0.82, 0.2), "checker", tex_scale=[4, 1]),
+            obj("Label", (0, 0, -0.12), comps=[comp("TextMesh", text=f"LEVEL {n}", characterSize=0.1)]),
+            obj("LabelBack", (0, 0, 0.12), (0, 180, 0), comps=[comp("TextMesh", text=f"LEVEL {n}",
+                                                                    characterSize=0.1)])])]))
+    return out
 
 
 def level(n):
@@ -230,6 +383,13 @@ def level(n):
     children = [
         obj("Ground", (cx, -0.5, cz), comps=[comp("BoxCollider", size=[r(w), 1, r(h)])], children=[
             mesh("Grass", (0, 0, 0), (w, 1, h), (0.45, 0.7, 0.35), "grass", tex_scale=[r(w / 20), r(h / 20)])]),
+        # Dirt shoulders either side of the road, where the terrain's dirt layer lies; two bands
+        # beside the road rather than one under it, so no pixel is drawn twice.
+    ] + [obj(f"Shoulder{s}", (0, 0.01, 0), comps=[
+        comp("MeshFilter"), comp("MeshRenderer", materials=[mat((0.75, 0.62, 0.45), "dirt")]),
+        comp("RoadStrip", points=[[r(side * (ROAD_WIDTH + SHOULDER) / 2), 0, -40]] +
+             [[r(q[0]), 0, r(q[2])] for q in (along(pts, i, side * (ROAD_WIDTH + SHOULDER) / 2) for i in range(len(pts)))],
+             width=SHOULDER + 0.4, textureLength=8)]) for s, side in (("Left", -1), ("Right", 1))] + [
         obj("Road", (0, 0.02, 0), comps=[comp("MeshFilter"), comp("MeshRenderer", materials=[mat((1, 1, 1), "road")]),
                                          comp("RoadStrip", points=[[0, 0, -40]] + [[r(x), 0, r(z)] for x, z in pts],
                                               width=ROAD_WIDTH, textureLength=12)]),
@@ -274,7 +434,8 @@ def level(n):
         children.append(obj(f"FailArea_{f + 1}", along(pts, i, off, 0.5), (0, heading_at(pts, i), 0),
                             tag="FailCube", comps=[comp("BoxCollider", isTrigger=True, size=[20, 3, 60]),
                                                    comp("TrackTrigger")], children=[
-            mesh("Water", (0, -0.47, 0), (20, 0.04, 60), (0.3, 0.55, 0.9, 0.9), "water")]))
+            water_mesh(), mesh("Shore", (0, -0.49, 0), (28, 0.02, 68), (0.95, 0.88, 0.65), "sand",
+                               tex_scale=[3, 7])]))
     # Barriers on the bus's shoulder from level 3 on: running wide costs damage. The AI lane on the
     # other side stays clear, as the AI has no way round them.
     # Only on straights: a long bus swings its tail wide in a bend.
@@ -295,14 +456,17 @@ def level(n):
     cross_h = heading_at(pts, ci)
     path = [along(pts, ci, -(ROAD_WIDTH / 2 + 25), 0.7), along(pts, ci, ROAD_WIDTH / 2 + 40, 0.7)]
     children.append(obj("ScriptedCarPath", children=[obj(f"P{j}", p) for j, p in enumerate(path)]))
+    # The crossing car is a hazard of the race against the clock; in a race against the rival it
+    # would block the rival's lane by chance, so it and its trigger are single-player only.
     children.append(obj("ScriptedCar", path[0], (0, cross_h + 90, 0), layer=13, comps=[
+        comp("SinglePlayerOnly"),
         comp("Rigidbody", mass=1200, isKinematic=True, useGravity=False),
         comp("BoxCollider", size=[1.8, 1.2, 4.2], center=[0, 0.2, 0]),
         comp("PathMover", points=[ref(f"{name}/ScriptedCarPath/P{j}") for j in range(len(path))], speed=9)],
         children=[mesh("Body", (0, 0.1, 0), (1.8, 0.9, 4.2), (0.95, 0.85, 0.1)),
                   mesh("Cabin", (0, 0.75, -0.2), (1.6, 0.5, 2.2), (0.2, 0.25, 0.3), "window")]))
     children.append(obj("AI_TRIGGER", along(pts, ti, 0, 2), (0, heading_at(pts, ti), 0), tag="AI_CAR_TRIGGER",
-                        comps=[comp("BoxCollider", isTrigger=True, size=[ROAD_WIDTH, 4, 2]),
+                        comps=[comp("SinglePlayerOnly"), comp("BoxCollider", isTrigger=True, size=[ROAD_WIDTH, 4, 2]),
                                comp("MeshFilter", mesh="Cube"),
                                comp("MeshRenderer", materials=[mat((1, 0, 0, 0.3))]),
                                comp("TrackTrigger", AICar=ref(f"{name}/ScriptedCar", "PathMover"))]))
@@ -312,14 +476,27 @@ def level(n):
         children.append(obj(f"EndTrafficEvent_{e + 1}", along(pts, i, 0, 2), (0, heading_at(pts, i), 0), comps=[
             comp("BoxCollider", isTrigger=True, size=[ROAD_WIDTH, 4, 2]),
             comp("EventVolume", requiredTag="Player", receiver="LevelManager", message="GenarateEndTraffic")]))
-    # Scenery: houses along both sides.
+    # Scenery: houses along both sides, leaving gaps where the level's traffic turns or leaves the road.
+    routes = traffic_routes(n)
+    # Cars may run the AI line both ways too, turning at its ends.
+    for i in (1, last):
+        q = along(pts, i, -LANE)
+        routes.append((q[0], q[2], q[0], q[2], TURN_CLEARANCE))
     for s in range(0, last, 3):
         for side in (1, -1):
             hgt = 6 + ((s * 7 + n * 3 + (side > 0)) % 5) * 3
             p = along(pts, s, side * (ROAD_WIDTH / 2 + 12 + (s % 2) * 6), hgt / 2)
-            children.append(mesh(f"House_{s}_{'R' if side > 0 else 'L'}", p, (8, hgt, 8),
-                                 (0.8, 0.75, 0.7), "window", rot=(0, heading_at(pts, s), 0),
-                                 tex_scale=[2, r(hgt / 4)]))
+            if any(seg_dist(p[0], p[2], *s[:4]) < (s[4] if len(s) > 4 else HOUSE_CLEARANCE) for s in routes):
+                continue
+            house = mesh(f"House_{s}_{'R' if side > 0 else 'L'}", p, (8, hgt, 8),
+                         (0.8, 0.75, 0.7), "window", rot=(0, heading_at(pts, s), 0),
+                         tex_scale=[2, r(hgt / 4)])
+            # Solid: a unit box scaled with the house.
+            house["components"].append(comp("BoxCollider"))
+            children.append(house)
+    children += scenery(n, pts, last)
+    children += bounds(cx, cz, w, h)
+    children += terrain(n, pts, cx, cz, w, h)
     # The level's own waypoint traffic (written by gen_traffic.py). Level 1, the one with the help
     # overlay, is left as a clear road to learn the controls on.
     if n > 1 and os.path.exists(os.path.join(ROOT, "assets", "prefabs", "levels", "traffic", f"Level{n}_Traffic.json")):
@@ -438,7 +615,8 @@ def scene():
     return {"objects": [
         obj("Main Camera", (0, 5, -10), tag="MainCamera", comps=[
             comp("Camera", fieldOfView=60, farClipPlane=1500, clearFlags=1),
-            comp("FollowCamera", distance=13, height=5, lookHeight=1.5), comp("AudioListener")]),
+            comp("FollowCamera", distance=13, height=5, lookHeight=1.5, obstacleLayers=SCENERY_MASK),
+            comp("AudioListener")]),
         obj("Sun", (0, 50, 0), (50, 30, 0), comps=[comp("Light", type=1, intensity=1.1)]),
         obj("LevelManager", comps=[lm]),
         obj("ControlType", comps=[comp("ControlTypeRestorer")]),
@@ -451,8 +629,13 @@ def scene():
                                                               matchWidthOrHeight=0.5, sortingOrder=0)],
          "children": canvas_children},
         {"name": "EventSystem", "components": [comp("EventSystem")]},
+        obj("EventSystemGuard", comps=[comp("EventSystemChecker")]),
         {"prefab": "prefabs/sound/SoundManager"},
     ]}
+
+
+# The follow camera stops at what is neither a vehicle nor a wheel (nor ignores rays).
+SCENERY_MASK = ~((1 << 2) | (1 << 8) | (1 << 13) | (1 << 14))
 
 
 RACE_PAGES = os.path.exists(os.path.join(ROOT, "assets", "prefabs", "race", "RacePages.json"))

@@ -239,10 +239,11 @@ int RunPlayer(const Settings& s) {
       // One frame at real time: the step is the wall time since the last frame, at most 0.1 s. While
       // an ad or a kit page covers the game, the game runs no frame and only the cover is drawn.
       auto frame = [&](bool feedInput) -> float {
-        // An ad or a web page on screen takes the pointer and keys; the game is paused behind it.
+        // An ad or a web page on screen takes the pointer and keys (its own buttons close it); the game,
+        // paused behind it, gets none, and nothing is typed into its fields.
         const bool adShown = ads::AdEmulator::Get().showing();
         const bool pageShown = android::AndroidOverlay::PageShown();
-        if (!window.Pump(feedInput)) Application::Quit();
+        if (!window.Pump(feedInput && !adShown && !pageShown)) Application::Quit();
         float cx = 0, cy = 0;
         if (window.TakeClick(cx, cy)) {
           if (adShown) {

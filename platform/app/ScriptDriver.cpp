@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace eng {
 
@@ -527,6 +528,8 @@ void ScriptDriver::Click(const Line& l) {
   Vector2 screen = Input::screenSize();
   if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y)
     return Fail(l, what, "not shown (off screen at " + Str(centre.x) + " " + Str(centre.y) + ")");
+  if (ScrollRect::ClipAt(rt, lo, hi) && (centre.x < lo.x || centre.y < lo.y || centre.x >= hi.x || centre.y >= hi.y))
+    return Fail(l, what, "not shown (outside its scroll view at " + Str(centre.x) + " " + Str(centre.y) + ")");
   // Input latches both edges, so the event system sees a press and a release in the same frame.
   Input::SetPointer(centre, true);
   Input::SetPointer(centre, false);

@@ -32,19 +32,6 @@ KeyCode FromSdl(SDL_Keycode k) {
   }
 }
 
-// Fingers on the screen, in the order they came; ids are small and reused like a phone's.
-struct Finger {
-  SDL_FingerID sdl;
-  Touch t;
-  bool moved = false;
-};
-std::vector<Finger> fingers;
-
-int FreeFingerId() {
-  for (int id = 0;; ++id)
-    if (std::none_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.t.fingerId == id; })) return id;
-}
-
 }  // namespace
 
 Window::~Window() { Close(); }
@@ -93,7 +80,6 @@ void Window::Close() {
   if (gl_ || window_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   gl_ = nullptr;
   window_ = nullptr;
-  fingers.clear();
 }
 
 void Window::UpdateSize() {
@@ -134,17 +120,6 @@ bool Window::Pump(bool feedInput) {
     float sy = winH_ > 0 ? static_cast<float>(drawH_) / winH_ : 1.f;
     return Vector2(x * sx, drawH_ - 1 - y * sy);
   };
-  // Last frame's ended fingers are gone; the others are stationary until they move.
-  fingers.erase(std::remove_if(fingers.begin(), fingers.end(),
-                               [](const Finger& f) {
-                                 return f.t.phase == TouchPhase::Ended || f.t.phase == TouchPhase::Canceled;
-                               }),
-                fingers.end());
-  for (Finger& f : fingers) {
-    f.t.phase = TouchPhase::Stationary;
-    f.t.deltaPosition = Vector2(0.f);
-  }
-  bool touchChanged = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -182,40 +157,28 @@ bool Window::Pump(bool feedInput) {
         if (feedInput && e.button.button == SDL_BUTTON_LEFT)
           Input::SetPointer(toPx(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN);
         break;
+      case SDL_MOUSEWHEEL:
+        if (feedInput) {
+          const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+          Input::AddScroll(Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * flip);
+        }
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        if (!feedInput) break;
-        touchChanged = true;
-        Vector2 p(e.tfinger.x * drawW_, (1.f - e.tfinger.y) * drawH_);
-        auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.sdl == e.tfinger.fingerId; });
-        if (e.type == SDL_FINGERDOWN) {
-          if (it != fingers.end()) break;
-          Finger f{e.tfinger.fingerId, {}, false};
-          f.t.fingerId = FreeFingerId();
-          f.t.position = p;
-          f.t.phase = TouchPhase::Began;
-          fingers.push_back(f);
-        } else if (it != fingers.end()) {
-          it->t.deltaPosition += p - it->t.position;
-          it->t.position = p;
-          if (e.type == SDL_FINGERUP)
-            it->t.phase = TouchPhase::Ended;
-          else if (it->t.phase != TouchPhase::Began)
-            it->t.phase = TouchPhase::Moved;
-        }
+        // A finger that lifts while input goes elsewhere (an ad) still lifts, or it would hold the
+        // pointer down for good.
+        if (!feedInput && e.type != SDL_FINGERUP) break;
+        const Vector2 p(e.tfinger.x * drawW_, (1.f - e.tfinger.y) * drawH_);
+        if (e.type == SDL_FINGERDOWN) Input::FingerDown(e.tfinger.fingerId, p);
+        else if (e.type == SDL_FINGERMOTION) Input::FingerMove(e.tfinger.fingerId, p);
+        else Input::FingerUp(e.tfinger.fingerId, p);
         break;
       }
       default: break;
     }
   }
-  static bool fedFingers = false;  // so the frame after the last finger lifts reports none
-  if (feedInput && (touchChanged || !fingers.empty() || fedFingers)) {
-    std::vector<Touch> ts;
-    for (auto& f : fingers) ts.push_back(f.t);
-    fedFingers = !ts.empty();
-    Input::SetTouches(std::move(ts));
-  }
+  if (feedInput) Input::FlushFingers();
   return open;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -11,6 +13,8 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+template <class T>
+class EnabledList;
 
 // A behaviour attached to a game object. The engine calls the virtual hooks at fixed points of the
 // frame (Engine::Step); every hook is optional.
@@ -70,6 +74,17 @@ class Component : public Object {
   // Calls a registered method of a component on this object by name (the engine's SendMessage).
   void SendMessage(std::string_view method);
 
+  // The per-frame hooks a type overrides, so the frame walks only the components that have one.
+  enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    return (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0 : kFixedUpdate) |
+           (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : kUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : kLateUpdate);
+  }
+  // Set by whoever makes a component of a known type, before it is attached; unknown: all.
+  void SetHooks(uint8_t hooks) { hooks_ = hooks; }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -80,7 +95,11 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   int startIndex_ = -1;         // position in the engine's start queue, -1 when none
-  int updateIndex_ = -1;        // position in the engine's update list, -1 when none
+  int hookIndex_[3] = {-1, -1, -1};  // positions in the engine's lists of each hook
+  template <class T>
+  friend class EnabledList;
+  int listIndex_ = -1;  // position in the enabled list of its kind, if its kind keeps one
+  uint8_t hooks_ = kAllHooks;
   int pendingInvokes_ = 0;
   int invokeHead_ = -1;  // first of this component's delayed calls in the engine's table
   int routines_ = 0;     // routines running on this component

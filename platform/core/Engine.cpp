@@ -28,10 +28,11 @@ struct Engine::Impl {
   explicit Impl(Engine& engine) : e(engine) {}
 
   std::vector<std::unique_ptr<GameObject>> objects;
-  // Every live component in creation order; freed ones leave a hole until the end of the frame, so
-  // the frame's loops can run by index while callbacks add and remove components.
-  std::vector<Component*> behaviours;
-  size_t holes = 0;
+  // For each frame hook (FixedUpdate, Update, LateUpdate), the live components whose type overrides
+  // it, in creation order; freed ones leave a hole until the end of the frame, so the frame's loops
+  // can run by index while callbacks add and remove components.
+  std::vector<Component*> hooked[3];
+  size_t hookHoles[3] = {0, 0, 0};
   std::vector<Component*> starts;
   std::vector<EngineModule*> modules;
   bool moduleHoles = false;
@@ -206,11 +207,12 @@ struct Engine::Impl {
     c->freeing_ = true;
     CancelInvokes(c, {});
     StopRoutines(c);
-    if (c->updateIndex_ >= 0) {
-      behaviours[static_cast<size_t>(c->updateIndex_)] = nullptr;
-      c->updateIndex_ = -1;
-      ++holes;
-    }
+    for (int k = 0; k < 3; ++k)
+      if (c->hookIndex_[k] >= 0) {
+        hooked[k][static_cast<size_t>(c->hookIndex_[k])] = nullptr;
+        c->hookIndex_[k] = -1;
+        ++hookHoles[k];
+      }
     if (c->startIndex_ >= 0) {
       starts[static_cast<size_t>(c->startIndex_)] = nullptr;
       c->startIndex_ = -1;
@@ -237,15 +239,17 @@ struct Engine::Impl {
   }
 
   void CompactBehaviours() {
-    if (holes == 0) return;
-    size_t j = 0;
-    for (Component* c : behaviours)
-      if (c) {
-        c->updateIndex_ = static_cast<int>(j);
-        behaviours[j++] = c;
-      }
-    behaviours.resize(j);
-    holes = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (hookHoles[k] == 0) continue;
+      size_t j = 0;
+      for (Component* c : hooked[k])
+        if (c) {
+          c->hookIndex_[k] = static_cast<int>(j);
+          hooked[k][j++] = c;
+        }
+      hooked[k].resize(j);
+      hookHoles[k] = 0;
+    }
   }
 
   // ---------------------------------------------------------------- modules
@@ -397,10 +401,12 @@ struct Engine::Impl {
     starts.clear();
   }
 
+  // Components added during the walk wait for the next one, as they would in the full list.
   template <class F>
-  void ForRunning(F&& f) {
-    for (size_t i = 0, n = behaviours.size(); i < n; ++i) {
-      Component* c = behaviours[i];
+  void ForRunning(int hook, F&& f) {
+    std::vector<Component*>& list = hooked[hook];
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+      Component* c = list[i];
       if (c && c->enabledCalled_ && c->started_) f(c);
     }
   }
@@ -597,8 +603,10 @@ struct Engine::Impl {
     for (Scene* s : {e.active_.get(), e.survivors_.get(), e.assets_.get()})
       if (s) s->roots_.clear();
     objects.clear();
-    behaviours.clear();
-    holes = 0;
+    for (int k = 0; k < 3; ++k) {
+      hooked[k].clear();
+      hookHoles[k] = 0;
+    }
     starts.clear();
     pendingDestroy.clear();
     timedDestroy.clear();
@@ -741,8 +749,11 @@ GameObject* Engine::Instantiate(GameObject* original, const Vector3& pos, const 
 }
 
 void Engine::OnComponentAdded(Component* c) {
-  c->updateIndex_ = static_cast<int>(impl_->behaviours.size());
-  impl_->behaviours.push_back(c);
+  for (int k = 0; k < 3; ++k)
+    if (c->hooks_ & (1 << k)) {
+      c->hookIndex_[k] = static_cast<int>(impl_->hooked[k].size());
+      impl_->hooked[k].push_back(c);
+    }
   if (c->gameObject_->activeInHierarchy() && !c->gameObject_->freeing_) impl_->Wake(c);
 }
 
@@ -782,20 +793,20 @@ void Engine::Step(float unscaledDt) {
     while (m.fixedAcc + 1e-6 >= fixed) {
       m.fixedAcc -= fixed;
       Time::deltaTime = fixed;
-      m.ForRunning([](Component* c) { c->FixedUpdate(); });
+      m.ForRunning(0, [](Component* c) { c->FixedUpdate(); });
       m.ForModules([fixed](EngineModule* mod) { mod->FixedStep(fixed); });
     }
   }
   Time::deltaTime = frameDelta;
 
-  m.ForRunning([](Component* c) { c->Update(); });
+  m.ForRunning(1, [](Component* c) { c->Update(); });
 
   m.RunInvokes();
   m.RunRoutines();
 
   m.ForModules([&](EngineModule* mod) { mod->Animate(Time::deltaTime, unscaledDt); });
   MainThread::Drain();
-  m.ForRunning([](Component* c) { c->LateUpdate(); });
+  m.ForRunning(2, [](Component* c) { c->LateUpdate(); });
 
   if (drawHook) drawHook();
   m.ForModules([](EngineModule* mod) { mod->EndFrame(); });

@@ -36,6 +36,7 @@ class GameObject : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->SetHooks(T::template HooksOf<T>());
     T* raw = c.get();
     AttachComponent(std::move(c));
     return raw;

@@ -1,5 +1,6 @@
 #include "platform/core/Input.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -20,7 +21,18 @@ struct InputState {
   std::array<bool, kKeys> held{}, pressed{}, released{}, down{}, up{}, frameHeld{};
   std::array<bool, kButtons> btnHeld{}, btnPressed{}, btnReleased{}, btnDown{}, btnUp{}, btnFrameHeld{};
   Vector2 pointer{0.f};
+  Vector2 scrollFed{0.f}, scroll{0.f};
   std::vector<Touch> touches;
+  // The finger that drives the pointer (-1: none), and the fingers of the last touch frame.
+  int primary = -1;
+  std::vector<int> lastIds;
+  // Device fingers being fed, and whether the fed list still shows last frame's phases.
+  struct DeviceFinger {
+    int64_t device;
+    Touch t;
+  };
+  std::vector<DeviceFinger> fingers;
+  bool fingersAging = false, fingersChanged = false, fingersPublished = false;
   int width = 1280, height = 720;
   float horizontal = 0.f, vertical = 0.f;
 };
@@ -115,6 +127,8 @@ void Input::BeginFrame() {
   s.btnFrameHeld = s.btnHeld;
   s.btnPressed.fill(false);
   s.btnReleased.fill(false);
+  s.scroll = s.scrollFed;
+  s.scrollFed = Vector2(0.f);
 }
 
 void Input::SetKey(KeyCode k, bool held) {
@@ -134,7 +148,107 @@ void Input::SetPointer(Vector2 pos, bool down) {
   s.btnHeld[0] = down;
 }
 
-void Input::SetTouches(std::vector<Touch> t) { S().touches = std::move(t); }
+namespace {
+bool Lifted(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+
+void FollowFirstFinger(InputState& s) {
+  auto find = [&](int id) -> const Touch* {
+    for (const Touch& t : s.touches)
+      if (t.fingerId == id) return &t;
+    return nullptr;
+  };
+  if (s.primary >= 0) {
+    const Touch* p = find(s.primary);
+    if (p) Input::SetPointer(p->position, !Lifted(*p));
+    else Input::SetPointer(s.pointer, false);  // the feed lost it
+    if (!p || Lifted(*p)) s.primary = -1;
+  }
+  // Only a finger new to this frame takes the pointer: one that was already resting beside the
+  // lifted first finger would press in the middle of its own gesture.
+  if (s.primary < 0)
+    for (const Touch& t : s.touches) {
+      const bool seen = std::find(s.lastIds.begin(), s.lastIds.end(), t.fingerId) != s.lastIds.end();
+      if (seen || (t.phase != TouchPhase::Began && !Lifted(t))) continue;
+      Input::SetPointer(t.position, true);
+      if (Lifted(t)) Input::SetPointer(t.position, false);  // down and up between two frames: a tap
+      else s.primary = t.fingerId;
+      break;
+    }
+  s.lastIds.clear();
+  for (const Touch& t : s.touches)
+    if (!Lifted(t)) s.lastIds.push_back(t.fingerId);
+}
+
+// Last frame's lifted fingers leave; the others rest until they move.
+void AgeFingers(InputState& s) {
+  if (!s.fingersAging) return;
+  s.fingersAging = false;
+  std::erase_if(s.fingers, [](const InputState::DeviceFinger& f) { return Lifted(f.t); });
+  for (auto& f : s.fingers) {
+    f.t.phase = TouchPhase::Stationary;
+    f.t.deltaPosition = Vector2(0.f);
+  }
+}
+
+InputState::DeviceFinger* FindFinger(InputState& s, int64_t device) {
+  for (auto& f : s.fingers)
+    if (f.device == device) return &f;
+  return nullptr;
+}
+
+void FingerTo(int64_t device, Vector2 pos, bool up) {
+  InputState& s = S();
+  AgeFingers(s);
+  InputState::DeviceFinger* f = FindFinger(s, device);
+  if (!f) return;
+  s.fingersChanged = true;
+  f->t.deltaPosition += pos - f->t.position;
+  f->t.position = pos;
+  if (up) f->t.phase = TouchPhase::Ended;
+  else if (f->t.phase != TouchPhase::Began && f->t.phase != TouchPhase::Ended) f->t.phase = TouchPhase::Moved;
+}
+}  // namespace
+
+Vector2 Input::mouseScrollDelta() { return S().scroll; }
+void Input::AddScroll(Vector2 steps) { S().scrollFed += steps; }
+
+void Input::SetTouches(std::vector<Touch> t) {
+  InputState& s = S();
+  s.touches = std::move(t);
+  FollowFirstFinger(s);
+}
+
+void Input::FingerDown(int64_t device, Vector2 pos) {
+  InputState& s = S();
+  AgeFingers(s);
+  if (FindFinger(s, device)) return;
+  int id = 0;
+  while (std::any_of(s.fingers.begin(), s.fingers.end(), [&](const auto& f) { return f.t.fingerId == id; })) ++id;
+  Touch t;
+  t.fingerId = id;
+  t.position = pos;
+  t.phase = TouchPhase::Began;
+  s.fingers.push_back({device, t});
+  s.fingersChanged = true;
+}
+
+void Input::FingerMove(int64_t device, Vector2 pos) { FingerTo(device, pos, false); }
+void Input::FingerUp(int64_t device, Vector2 pos) { FingerTo(device, pos, true); }
+
+void Input::FlushFingers() {
+  InputState& s = S();
+  AgeFingers(s);
+  // Resting fingers are fed every frame; the frame after the last one lifts reports none.
+  if (s.fingersChanged || !s.fingers.empty() || s.fingersPublished) {
+    std::vector<Touch> ts;
+    ts.reserve(s.fingers.size());
+    for (auto& f : s.fingers) ts.push_back(f.t);
+    s.fingersPublished = !ts.empty();
+    SetTouches(std::move(ts));
+  }
+  s.fingersChanged = false;
+  s.fingersAging = true;
+}
 
 void Input::SetScreenSize(int w, int h) {
   S().width = w;

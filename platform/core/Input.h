@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,8 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
+  // Wheel turns of this frame (y up away from the player, x right), in wheel steps.
+  static Vector2 mouseScrollDelta();
 
   static int touchCount();
   static Touch GetTouch(int i);
@@ -53,7 +56,19 @@ class Input {
   static void BeginFrame();
   static void SetKey(KeyCode k, bool held);
   static void SetPointer(Vector2 pos, bool down);
+  static void AddScroll(Vector2 steps);
+  // This frame's touches. On a touch screen the primary pointer follows the first finger: a finger
+  // that goes down while no finger drives the pointer moves it there and presses button 0, its moves
+  // move it and its lift releases the button.
   static void SetTouches(std::vector<Touch> t);
+  // A touch screen's finger events as the device reports them (its own finger ids, screen pixels),
+  // between two frames. FlushFingers, once per frame, makes them the frame's touches: new fingers
+  // Began, moved ones Moved, resting ones Stationary, lifted ones Ended for one frame; finger ids are
+  // small and reused, as a phone gives them.
+  static void FingerDown(int64_t deviceFinger, Vector2 pos);
+  static void FingerMove(int64_t deviceFinger, Vector2 pos);
+  static void FingerUp(int64_t deviceFinger, Vector2 pos);
+  static void FlushFingers();
   static void SetScreenSize(int w, int h);
   static Vector2 screenSize();
   static void Reset();

@@ -8,7 +8,7 @@ namespace eng {
 
 namespace {
 struct LogState {
-  std::deque<LogLine> lines;
+  LogLines lines;
   uint64_t seq = 0;
   bool echo = true;
 };
@@ -41,15 +41,29 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
-  if (s.lines.size() >= kCapacity) s.lines.pop_front();
-  s.lines.push_back({level, std::string(text), ++s.seq});
+  LogLines& l = s.lines;
+  if (l.slots_.empty()) l.slots_.resize(kCapacity);
+  LogLine* slot;
+  if (l.size_ < kCapacity) {
+    slot = &l.slots_[(l.head_ + l.size_++) % kCapacity];
+  } else {
+    slot = &l.slots_[l.head_];
+    l.head_ = (l.head_ + 1) % kCapacity;
+  }
+  slot->level = level;
+  slot->text.assign(text);
+  slot->seq = ++s.seq;
   if (s.echo) {
     std::fprintf(stderr, "%s: %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
   }
 }
 
-const std::deque<LogLine>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
+const LogLines& Log::Lines() { return State().lines; }
+void Log::Clear() {
+  // Slots and their texts stay for reuse.
+  State().lines.head_ = 0;
+  State().lines.size_ = 0;
+}
 void Log::SetEcho(bool echo) { State().echo = echo; }
 
 std::string Str(bool v) { return v ? "True" : "False"; }

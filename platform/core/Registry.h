@@ -233,7 +233,11 @@ template <class T>
 bool TypeRegistry::Register(const char* name) {
   TypeDesc& d = Add(name, typeid(T));
   if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-    d.factory = [] { return std::unique_ptr<Component>(new T()); };
+    d.factory = [] {
+      std::unique_ptr<Component> c(new T());
+      c->SetHooks(Component::HooksOf<T>());
+      return c;
+    };
   if constexpr (std::is_base_of_v<Object, T>) {
     d.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
     d.isInstance = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };

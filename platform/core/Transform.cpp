@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -17,6 +18,7 @@ Transform* Transform::root() {
 }
 
 void Transform::Unlink() {
+  ++hierarchyVersion_;
   if (parent_) {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
@@ -29,6 +31,7 @@ void Transform::Unlink() {
 }
 
 void Transform::Link(Transform* parent, Scene* scene) {
+  ++hierarchyVersion_;
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);
@@ -117,13 +120,47 @@ bool Transform::IsChildOf(const Transform* other) const {
   return false;
 }
 
+namespace {
+uint64_t g_nextStamp = 0;
+
+// Bitwise, so that a rewrite with the same value keeps the cache and any change (even of a sign of
+// zero) drops it.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Transform::WorldCache& Transform::World() const {
+  WorldCache& c = cache_;
+  const WorldCache* p = parent_ ? &parent_->World() : nullptr;
+  const uint64_t ps = p ? p->stamp : 0;
+  if (c.stamp != 0 && c.parent == parent_ && c.parentStamp == ps && SameBits(c.localPosition, localPosition) &&
+      SameBits(c.localRotation, localRotation) && SameBits(c.localScale, localScale))
+    return c;
+  // The same products, in the same order, as composing the chain on every read.
+  const Matrix4 m = glm::translate(Matrix4(1.f), localPosition) * glm::mat4_cast(localRotation) *
+                    glm::scale(Matrix4(1.f), localScale);
+  c.world = p ? p->world * m : m;
+  c.rotation = p ? p->rotation * localRotation : localRotation;
+  c.lossyScale = p ? p->lossyScale * localScale : localScale;
+  c.localPosition = localPosition;
+  c.localRotation = localRotation;
+  c.localScale = localScale;
+  c.parent = parent_;
+  c.parentStamp = ps;
+  c.inverseValid = false;
+  c.stamp = ++g_nextStamp;
+  return c;
+}
+
 Vector3 Transform::position() const {
   return parent_ ? Vector3(parent_->localToWorldMatrix() * Vector4(localPosition, 1.f)) : localPosition;
 }
 
 void Transform::SetPosition(const Vector3& p) { localPosition = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quaternion Transform::rotation() const { return World().rotation; }
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -134,18 +171,20 @@ void Transform::SetEulerAngles(const Vector3& e) { SetRotation(math::Euler(e)); 
 Vector3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation); }
 void Transform::SetLocalEulerAngles(const Vector3& e) { localRotation = math::Euler(e); }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vector3 Transform::lossyScale() const { return World().lossyScale; }
 
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
 Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
 
-Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 m = glm::translate(Matrix4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-              glm::scale(Matrix4(1.f), localScale);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+Matrix4 Transform::worldToLocalMatrix() const {
+  const WorldCache& c = World();
+  if (!c.inverseValid) {
+    cache_.inverse = glm::inverse(c.world);
+    cache_.inverseValid = true;
+  }
+  return c.inverse;
 }
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1.f)); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,7 @@ class Transform : public Object {
   Vector3 right() const;
   Vector3 up() const;
 
-  Matrix4 localToWorldMatrix() const;
+  Matrix4 localToWorldMatrix() const { return World().world; }
   Matrix4 worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -65,9 +66,33 @@ class Transform : public Object {
 
   virtual bool IsRect() const { return false; }
 
+  // Changes whenever the world pose (of this transform or of a parent) changes, and never repeats, so
+  // a holder of a copy of the pose knows cheaply whether it is still current.
+  uint64_t worldStamp() const { return World().stamp; }
+  // Changes whenever any transform anywhere changes parent or is unlinked.
+  static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
  private:
   friend class GameObject;
   friend class Engine;
+  // World values, built from the local ones they were last computed with. The local fields are
+  // written directly all over the game, so a read checks them (and the parent's stamp) instead of
+  // relying on writers to mark the cache: an unchanged chain costs a few compares, and only what
+  // changed is recomputed. Reads come from the main thread only.
+  struct WorldCache {
+    Vector3 localPosition{0.f};
+    Quaternion localRotation{1.f, 0.f, 0.f, 0.f};
+    Vector3 localScale{1.f};
+    const Transform* parent = nullptr;
+    uint64_t parentStamp = 0;
+    uint64_t stamp = 0;  // 0: never computed
+    Matrix4 world{1.f};
+    Quaternion rotation{1.f, 0.f, 0.f, 0.f};
+    Vector3 lossyScale{1.f};
+    Matrix4 inverse{1.f};
+    bool inverseValid = false;
+  };
+  const WorldCache& World() const;
   // Unlinks from the parent's children or the scene's roots; links under parent, or as the last root of
   // scene. No pose change and no lifecycle calls.
   void Unlink();
@@ -75,6 +100,8 @@ class Transform : public Object {
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldCache cache_;
+  static inline uint64_t hierarchyVersion_ = 1;
 };
 
 // Layout rectangle of a UI element inside its parent rectangle. localPosition is what tweens move;

@@ -6,14 +6,23 @@
 
 namespace eng {
 
+bool Collider::Attached(const Rigidbody* rb) { return !rb->IsDestroying() && rb->isActiveAndEnabled() && rb->rec_; }
+
 Rigidbody* Collider::attachedRigidbody() const {
-  // Walks the components in place: this runs for every wheel and contact each step.
-  for (Transform* t = transform(); t; t = t->parent())
+  if (cachedBodies_ == bodiesVersion_ && cachedHierarchy_ == Transform::hierarchyVersion() &&
+      (!cachedBody_ || Attached(cachedBody_)))
+    return const_cast<Rigidbody*>(cachedBody_);
+  // Walks the components in place.
+  cachedBody_ = nullptr;
+  for (Transform* t = transform(); t && !cachedBody_; t = t->parent())
     for (auto& c : t->gameObject()->components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(c.get());
-          rb && !rb->IsDestroying() && rb->isActiveAndEnabled() && rb->rec_)
-        return rb;
-  return nullptr;
+      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && Attached(rb)) {
+        cachedBody_ = rb;
+        break;
+      }
+  cachedBodies_ = bodiesVersion_;
+  cachedHierarchy_ = Transform::hierarchyVersion();
+  return const_cast<Rigidbody*>(cachedBody_);
 }
 
 void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }

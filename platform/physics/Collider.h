@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -42,6 +44,12 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend struct physics_detail::Impl;
   physics_detail::ColliderRec* rec_ = nullptr;
+  // The last answer of attachedRigidbody, good while no body joined or left the world and no
+  // object changed parent since: every wheel asks several times a step.
+  mutable const Rigidbody* cachedBody_ = nullptr;
+  mutable uint64_t cachedBodies_ = 0, cachedHierarchy_ = 0;
+  static inline uint64_t bodiesVersion_ = 1;
+  static bool Attached(const Rigidbody* rb);
 };
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // Inside of the physics world: the Bullet objects behind each component. Only platform/physics
-// includes this.
+// includes this (and the benchmarks, which measure Bullet on its own beside it).
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 namespace eng {
 class Rigidbody;
+class Transform;
 class WheelCollider;
 }  // namespace eng
 
@@ -61,6 +62,8 @@ struct ColliderRec : Rec {
   int layer = 0;
   Pose pose;       // world pose of a single object; local pose in the body's frame for a child
   size_t index = 0;  // in Impl::colliders
+  uint64_t seenStamp = 0;  // world stamp of the collider's transform at the last check for moves
+  const Transform* transform = nullptr;  // the collider's, which never changes
 };
 
 struct BodyRec : Rec {
@@ -90,6 +93,15 @@ struct BodyRec : Rec {
   bool movedThisStep = false;  // MovePosition/MoveRotation applied at this step
   size_t index = 0;            // in Impl::bodies
   int groundedWheels = 0;
+  uint64_t seenStamp = 0;  // world stamp of the body's transform at the last check for moves
+  const Transform* transform = nullptr;  // the body's, which never changes
+  bool childSolids = false;  // some solid sits on another transform than the body's (set by Rebuild)
+  // Local values of a root body's transform at the last check for moves: comparing them in place
+  // is the cheapest check, as every query makes one per body.
+  bool seenRoot = false;
+  Vector3 seenPosition{0.f};
+  Quaternion seenRotation{1.f, 0.f, 0.f, 0.f};
+  Vector3 seenScale{1.f};
   Vector3 approach{0.f};  // linear velocity going into the contact solver this step
 };
 
@@ -177,6 +189,9 @@ struct Impl {
   // Places colliders whose body left and rebuilds bodies whose colliders left.
   void Settle();
   void SyncAll();
+  // Before a query: pushes to Bullet only the poses of transforms moved since they were last seen
+  // (settings wait for the step).
+  void SyncMoved();
   void SyncBody(BodyRec* b);
   void SyncSingle(ColliderRec* c);
   void WriteBack();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory_resource>
 
 #include "platform/core/GameObject.h"
@@ -268,6 +269,7 @@ void PhysicsWorld::Clear() {
     if (b->inWorld) im.world->removeRigidBody(b->body.get());
     b->inWorld = false;
     b->rb->rec_ = nullptr;
+    ++Collider::bodiesVersion_;
   }
   for (auto& c : im.colliders) {
     if (c->inWorld) im.world->removeCollisionObject(c->object.get());
@@ -298,6 +300,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
   auto rec = std::make_unique<BodyRec>();
   BodyRec* b = rec.get();
   b->rb = rb;
+  b->transform = rb->transform();
   btRigidBody::btRigidBodyConstructionInfo ci(1.f, nullptr, &b->empty, btVector3(1, 1, 1));
   ci.m_friction = kSurfaceFriction;
   ci.m_linearSleepingThreshold = 0.1f;
@@ -308,6 +311,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
   b->index = im.bodies.size();
   im.bodies.push_back(std::move(rec));
   rb->rec_ = b;
+  ++Collider::bodiesVersion_;
 
   // Colliders already in the world that now belong to this body.
   for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>(false)) {
@@ -327,6 +331,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   if (!b) return;
   im.RemoveBodyFromWorld(b);
   rb->rec_ = nullptr;
+  ++Collider::bodiesVersion_;
   rb->velocity_ = rb->angularVelocity_ = Vector3(0.f);
   // Its colliders find their new place at the next sync: the hierarchy may be half torn down now.
   std::vector<ColliderRec*> moved = b->solids;
@@ -449,8 +454,10 @@ void Impl::Rebuild(BodyRec* b) {
   auto old = std::move(b->compound);
   b->compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->solids.size()));
   b->layerBits = 0;
+  b->childSolids = false;
   for (size_t i = 0; i < b->solids.size(); ++i) {
     ColliderRec* s = b->solids[i];
+    if (s->transform != b->transform) b->childSolids = true;
     s->child = static_cast<int>(i);
     b->compound->addChildShape(ToBt(s->pose.position - b->com, s->pose.rotation), s->shape.get());
     b->layerBits |= 1u << s->layer;
@@ -593,6 +600,69 @@ void Impl::SyncBody(BodyRec* b) {
     b->written = b->previous = b->current = target;
     world->updateSingleAabb(body);
   }
+}
+
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+void Impl::SyncMoved() {
+  Settle();
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    BodyRec* b = bodies[i].get();
+    if (!b->inWorld) continue;
+    const Transform* tr = b->transform;
+    if (b->seenRoot && !b->childSolids && !tr->parent() && SameBits(b->seenPosition, tr->localPosition) &&
+        SameBits(b->seenRotation, tr->localRotation) && SameBits(b->seenScale, tr->localScale))
+      continue;
+    bool reshaped = false;
+    for (size_t k = 0; b->childSolids && k < b->solids.size(); ++k) {
+      ColliderRec* s = b->solids[k];
+      const Transform* st = s->transform;
+      if (st == tr) continue;
+      const uint64_t stamp = st->worldStamp();
+      if (stamp == s->seenStamp) continue;
+      s->seenStamp = stamp;
+      if (!reshaped && (RefreshShape(s) || !Near(LocalPose(s->collider, tr), s->pose))) reshaped = true;
+    }
+    const uint64_t stamp = tr->worldStamp();
+    if (reshaped) {
+      Rebuild(b);
+    } else if (stamp != b->seenStamp) {
+      const Pose target = FrameOf(b->rb);
+      if (!Near(target, b->written)) {
+        btRigidBody* body = b->body.get();
+        const btTransform t = ToBt(target.position + target.rotation * b->com, target.rotation);
+        body->setWorldTransform(t);
+        if (b->kinematic) {
+          // The step takes it from here, and derives the kinematic velocity from the previous pose.
+          if (glm::length(target.position - b->written.position) > kTeleportDistance)
+            body->setInterpolationWorldTransform(t);
+        } else {
+          body->setInterpolationWorldTransform(t);
+          body->activate(true);
+          b->previous = b->current = target;
+        }
+        b->written = target;
+        world->updateSingleAabb(body);
+      }
+    }
+    b->seenStamp = stamp;
+    b->seenRoot = !tr->parent();
+    b->seenPosition = tr->localPosition;
+    b->seenRotation = tr->localRotation;
+    b->seenScale = tr->localScale;
+  }
+  for (auto& c : colliders)
+    if (c->object) {
+      const uint64_t stamp = c->transform->worldStamp();
+      if (stamp == c->seenStamp) continue;
+      c->seenStamp = stamp;
+      SyncSingle(c.get());
+    }
 }
 
 void Impl::SyncSingle(ColliderRec* c) {
@@ -988,7 +1058,7 @@ void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
 
 void PhysicsWorld::SyncIfStale() {
   if (impl_->syncedFrame != Time::frameCount) impl_->SyncAll();
-  else impl_->Settle();
+  else impl_->SyncMoved();
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit) {
@@ -1009,6 +1079,7 @@ void PhysicsWorld::Add(Collider* c) {
   auto rec = std::make_unique<ColliderRec>();
   ColliderRec* r = rec.get();
   r->collider = c;
+  r->transform = c->transform();
   r->id = c->GetInstanceID();
   r->trigger = c->isTrigger;
   r->layer = c->gameObject()->layer;

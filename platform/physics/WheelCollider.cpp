@@ -53,9 +53,11 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
   const Transform* t = transform();
-  const Vector3 up = glm::normalize(t->up());
+  // One read of the world rotation serves the axis and the pose.
+  const Quaternion r = t->rotation();
+  const Vector3 up = glm::normalize(r * Vector3(0, 1, 0));
   position = t->TransformPoint(center) - up * extension_;
-  rotation = t->rotation() * math::AngleAxis(steerAngle, Vector3(0, 1, 0)) * math::AngleAxis(spinAngle_, Vector3(1, 0, 0));
+  rotation = r * math::AngleAxis(steerAngle, Vector3(0, 1, 0)) * math::AngleAxis(spinAngle_, Vector3(1, 0, 0));
 }
 
 void WheelCollider::Probe(PhysicsWorld& world) {
@@ -115,11 +117,13 @@ void WheelCollider::ApplyForces(float dt) {
     omega_ /= 1.f + kSpinDamping * dt;
   } else {
     const Transform* t = transform();
-    const Vector3 up = glm::normalize(t->up());
+    const Quaternion turn = t->rotation();
+    const Vector3 up = glm::normalize(turn * Vector3(0, 1, 0));
+    const Vector3 forward = turn * Vector3(0, 0, 1);
     const Vector3 n = hit_.normal;
-    const Vector3 heading = math::AngleAxis(steerAngle, up) * t->forward();
+    const Vector3 heading = math::AngleAxis(steerAngle, up) * forward;
     Vector3 fwd = heading - n * glm::dot(heading, n);
-    if (glm::dot(fwd, fwd) < 1e-8f) fwd = t->forward();
+    if (glm::dot(fwd, fwd) < 1e-8f) fwd = forward;
     fwd = glm::normalize(fwd);
     const Vector3 side = glm::normalize(glm::cross(n, fwd));
     hit_.forwardDir = fwd;
@@ -157,7 +161,8 @@ void WheelCollider::ApplyForces(float dt) {
     // on the ground so that together they do not overshoot.
     const float stopX = -kRelax * vx * EffectiveMass(body, rel, ToBt(fwd)) / dt / share;
     const float stopY = -kRelax * vy * EffectiveMass(body, rel, ToBt(side)) / dt / share;
-    const float hold = std::max(brakeTorque, 0.f) / r + kRollingResistance * load_;
+    const float soft = groundResistance ? std::max(0.f, groundResistance(*this, hit_)) : 0.f;
+    const float hold = std::max(brakeTorque, 0.f) / r + (kRollingResistance + soft) * load_;
     const float drive = motorTorque / r;
     float fx = drive + std::clamp(stopX, -hold, hold);
     float fy = stopY;

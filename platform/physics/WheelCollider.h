@@ -51,6 +51,9 @@ class WheelCollider : public Collider {
   // Grip factor of the ground under a wheel (1 keeps the tyre as set). The game installs one that
   // looks at the terrain.
   static inline std::function<float(const WheelCollider&, const WheelHit&)> groundFriction;
+  // Rolling resistance of soft ground under a wheel, as a share of the wheel's load, on top of the
+  // tyre's own (0 on a hard road). The same game hook looks at the terrain.
+  static inline std::function<float(const WheelCollider&, const WheelHit&)> groundResistance;
 
   ColliderShape Shape() const override { return {}; }
   void OnEnable() override;

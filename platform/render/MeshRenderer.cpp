@@ -1,5 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/GameObject.h"
 
 namespace eng {
@@ -29,6 +30,11 @@ void MeshRenderer::SetVisible(bool visible) {
   }
 }
 
-void MeshRenderer::OnDisable() { SetVisible(false); }
+void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Add(this); }
+
+void MeshRenderer::OnDisable() {
+  EnabledList<MeshRenderer>::Remove(this);
+  SetVisible(false);
+}
 
 }  // namespace eng

@@ -22,6 +22,7 @@ class MeshRenderer : public Component {
   bool isVisible = false;
   // The renderer reports a change of visibility: OnBecameVisible/OnBecameInvisible on the object.
   void SetVisible(bool visible);
+  void OnEnable() override;
   void OnDisable() override;
 };
 

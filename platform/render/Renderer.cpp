@@ -21,6 +21,7 @@
 #pragma GCC diagnostic pop
 
 #include "platform/core/Component.h"
+#include "platform/core/EnabledList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -39,8 +40,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace eng {
@@ -230,6 +234,8 @@ struct UiVertex {
 }  // namespace
 
 struct Renderer::Impl {
+  std::vector<MeshRenderer*> renderersScratch;
+  std::vector<TextMesh*> textsScratch;
   GLuint world = 0, unlit = 0, sky = 0, ui = 0;
   GLuint emptyVao = 0, uiVao = 0, uiVbo = 0;
   GLuint fbo = 0, fboColor = 0, fboDepth = 0, msFbo = 0, msColor = 0;
@@ -406,14 +412,15 @@ struct Renderer::Impl {
 
   // A text texture, kept while it is drawn; textures unused for a while are freed. UI texts are drawn
   // pixel for pixel and need no mipmaps; 3D texts shrink with distance and do.
+  // boxHeight > 0: the label's box, past which no line is rasterised.
   const GpuText* TextTexture(const std::string& text, int px, bool bold, int wrap, TextRaster::Align align,
-                             bool mipmaps = false) {
-    std::string key = std::to_string(px) + (bold ? "b" : "r") + (mipmaps ? "m" : "") + std::to_string(wrap) + "/" +
-                      std::to_string(static_cast<int>(align)) + "/" + text;
+                             bool mipmaps = false, int boxHeight = 0) {
+    std::string key = std::to_string(px) + (bold ? "b" : "r") + (mipmaps ? "m" : "") + std::to_string(wrap) + "x" +
+                      std::to_string(boxHeight) + "/" + std::to_string(static_cast<int>(align)) + "/" + text;
     auto it = texts.find(key);
     if (it == texts.end()) {
       TextBitmap bmp;
-      if (!TextRaster::Render(text, px, bold, wrap, align, bmp)) return nullptr;
+      if (!TextRaster::Render(text, px, bold, wrap, align, bmp, boxHeight)) return nullptr;
       GpuText t;
       glGenTextures(1, &t.tex);
       glBindTexture(GL_TEXTURE_2D, t.tex);
@@ -563,14 +570,23 @@ struct Renderer::Impl {
     std::vector<Camera*> cams = Camera::allCameras();
     const float aspect = height > 0 ? static_cast<float>(width) / height : 1.f;
     Light* sun = Light::Sun();
-    auto renderers = FindObjectsOfType<MeshRenderer>();
-    auto texts3d = FindObjectsOfType<TextMesh>();
+    // The kept lists of enabled renderers, not a walk of the hierarchy.
+    std::vector<MeshRenderer*>& renderers = renderersScratch;
+    std::vector<TextMesh*>& texts3d = textsScratch;
+    EnabledList<MeshRenderer>::Collect(renderers);
+    EnabledList<TextMesh>::Collect(texts3d);
     if (cams.empty()) {
       if (!draw) return;
       glClearColor(0.f, 0.f, 0.f, 1.f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       return;
     }
+    // A camera that clears the screen hides whatever cameras below it drew: they are skipped.
+    for (size_t i = cams.size(); i-- > 1;)
+      if (cams[i]->clearFlags == CameraClearFlags::SolidColor || cams[i]->clearFlags == CameraClearFlags::Skybox) {
+        cams.erase(cams.begin(), cams.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
     std::vector<DrawItem> opaque, blended;
     for (Camera* cam : cams) {
       Matrix4 view = cam->worldToCameraMatrix();
@@ -678,19 +694,28 @@ struct Renderer::Impl {
 
   // UI triangles are gathered for the whole pass and sent in one upload: re-filling a buffer between
   // draws makes a software GL wait for the previous draw each time.
+  // A scissor box in drawing pixels; off draws unclipped.
+  struct UiClip {
+    bool on = false;
+    GLint x = 0, y = 0;
+    GLsizei w = 0, h = 0;
+    bool operator==(const UiClip&) const = default;
+  };
   struct UiBatch {
     GLint first;
     GLsizei count;
     GLuint tex;
     Color color;
+    UiClip clip;
   };
+  UiClip uiClip;  // the clip of what is being gathered
   std::vector<UiVertex> uiVerts;
   std::vector<UiBatch> uiBatches;
 
   void Tris(const std::vector<UiVertex>& v, GLuint tex, const Color& c, const UiFrame* frame = nullptr) {
     if (v.empty() || c.a <= 0.f) return;
     const size_t from = uiVerts.size();
-    uiBatches.push_back({static_cast<GLint>(from), static_cast<GLsizei>(v.size()), tex, c});
+    uiBatches.push_back({static_cast<GLint>(from), static_cast<GLsizei>(v.size()), tex, c, uiClip});
     uiVerts.insert(uiVerts.end(), v.begin(), v.end());
     if (frame)
       for (size_t i = from; i < uiVerts.size(); ++i) {
@@ -707,8 +732,18 @@ struct Renderer::Impl {
       const GLint colorAt = U(ui, "uColor");
       const GLuint white = Texture("white");
       bool blending = true;
+      UiClip clip;
       for (size_t i = fromBatch; i < uiBatches.size(); ++i) {
         const UiBatch& b = uiBatches[i];
+        if (!(b.clip == clip)) {
+          clip = b.clip;
+          if (clip.on) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(clip.x, clip.y, clip.w, clip.h);
+          } else {
+            glDisable(GL_SCISSOR_TEST);
+          }
+        }
         // A plain page over the whole screen is a clear, far cheaper than drawing it.
         if (i == fromBatch && uiCovers && b.tex == white) {
           glClearColor(b.color.r, b.color.g, b.color.b, 1.f);
@@ -729,6 +764,7 @@ struct Renderer::Impl {
       }
       glBindSampler(0, 0);
       glEnable(GL_BLEND);
+      glDisable(GL_SCISSOR_TEST);
     }
     uiVerts.clear();
     uiBatches.clear();
@@ -791,9 +827,18 @@ struct Renderer::Impl {
     return i == 0 ? TextRaster::Align::Left : i == 1 ? TextRaster::Align::Center : TextRaster::Align::Right;
   }
 
-  void DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
-                const Color& c, const UiFrame* frame = nullptr) {
-    if (s.empty() || px <= 0) return;
+  // Where a block of w x h pixels goes in the box [mn, mx] for an alignment (bottom-left corner).
+  static Vector2 Place(Text::Alignment align, Vector2 mn, Vector2 mx, float w, float h) {
+    const int a = static_cast<int>(align);
+    const float x = (a % 3 == 0) ? mn.x : (a % 3 == 1) ? (mn.x + mx.x - w) / 2 : mx.x - w;
+    const float y = (a / 3 == 0) ? mx.y - h : (a / 3 == 1) ? (mn.y + mx.y - h) / 2 : mn.y;
+    return {std::round(x), std::round(y)};
+  }
+
+  // Returns the pixel size the text was drawn at (bestFit may shrink it), 0 when nothing was drawn.
+  int DrawText(const std::string& s, int px, bool bold, Text::Alignment align, bool bestFit, Vector2 mn, Vector2 mx,
+               const Color& c, const UiFrame* frame = nullptr) {
+    if (s.empty() || px <= 0) return 0;
     int wrap = std::max(1, static_cast<int>(mx.x - mn.x));
     if (bestFit) {
       // Fitting measures by rendering, so the fitted size is remembered for the label's box.
@@ -802,21 +847,62 @@ struct Renderer::Impl {
       auto it = fitted.find(key);
       if (it == fitted.end()) {
         int fit = px, w = 0, h = 0;
-        while (fit > 6 && TextRaster::Measure(s, fit, bold, wrap, w, h) && (w > wrap || h > boxH)) --fit;
+        while (fit > 6 && TextRaster::Measure(s, fit, bold, wrap, w, h, boxH) && (w > wrap || h > boxH)) --fit;
         if (fitted.size() > 512) fitted.clear();
         it = fitted.emplace(key, fit).first;
       }
       px = it->second;
     }
-    const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align));
-    if (!t) return;
-    int a = static_cast<int>(align);
-    float x = (a % 3 == 0) ? mn.x : (a % 3 == 1) ? (mn.x + mx.x - t->w) / 2 : mx.x - t->w;
-    float y = (a / 3 == 0) ? mx.y - t->h : (a / 3 == 1) ? (mn.y + mx.y - t->h) / 2 : mn.y;
-    x = std::round(x), y = std::round(y);
+    const GpuText* t = TextTexture(s, px, bold, wrap, HAlign(align), false, std::max(1, static_cast<int>(mx.y - mn.y)));
+    if (!t) return 0;
+    const Vector2 at = Place(align, mn, mx, static_cast<float>(t->w), static_cast<float>(t->h));
+    // A line wider than the label is cut at its sides, in the label's own box so turned ones are too.
+    float x0 = at.x, x1 = at.x + t->w, u0 = 0.f, u1 = 1.f;
+    if (!UiFrame::ClipSpan(x0, x1, u0, u1, mn.x, mx.x)) return px;
     std::vector<UiVertex> v;
-    PushQuad(v, x, y, x + t->w, y + t->h, 0, 0, 1, 1);
+    PushQuad(v, x0, at.y, x1, at.y + t->h, u0, 0, u1, 1);
     Tris(v, t->tex, c, frame);
+    return px;
+  }
+
+  // The focused field's selection and blinking caret over its first line of text, cut to the box.
+  void DrawFieldMarks(const InputField& field, const Text& label, int px, float scale, Vector2 mn, Vector2 mx,
+                      const Color& c, const UiFrame* frame) {
+    const bool bold = label.fontStyle == Text::FontStyle::Bold;
+    const std::string& s = label.text;
+    int w = 0, h = 0, lineH = 0, unused = 0;
+    if (!TextRaster::Measure("", px, bold, 0, unused, lineH)) return;
+    if (!s.empty() && !TextRaster::Measure(s, px, bold, std::max(1, static_cast<int>(mx.x - mn.x)), w, h,
+                                           std::max(1, static_cast<int>(mx.y - mn.y))))
+      return;
+    const Vector2 at = Place(label.alignment, mn, mx, static_cast<float>(w), static_cast<float>(std::max(h, lineH)));
+    const float top = at.y + static_cast<float>(std::max(h, lineH)), bottom = top - static_cast<float>(lineH);
+    // x of the caret before character i of the line.
+    auto xAt = [&](int i) {
+      size_t b = 0;
+      for (int n = 0; b < s.size(); ++b)
+        if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80 && n++ == i) break;
+      int pw = 0, ph = 0;
+      if (b > 0) TextRaster::Measure(s.substr(0, b), px, bold, 0, pw, ph);
+      return at.x + static_cast<float>(pw);
+    };
+    auto mark = [&](float x0, float x1, const Color& color) {
+      float u0 = 0.f, u1 = 1.f;
+      if (!UiFrame::ClipSpan(x0, x1, u0, u1, mn.x, mx.x)) return;
+      std::vector<UiVertex> v;
+      PushQuad(v, x0, bottom, x1, top, 0, 0, 1, 1);
+      Tris(v, Texture("white"), color, frame);
+    };
+    if (field.selectionAnchor() != field.caretPosition()) {
+      Color sel = field.selectionColor;
+      sel.a *= c.a;
+      mark(xAt(std::min(field.selectionAnchor(), field.caretPosition())),
+           xAt(std::max(field.selectionAnchor(), field.caretPosition())), sel);
+    }
+    if (field.caretVisible()) {
+      const float cx = xAt(field.caretPosition());
+      mark(cx, cx + std::max(1.f, std::round(field.caretWidth * scale)), c);
+    }
   }
 
   // The first UI batch worth drawing: the last graphic that hides the whole screen, or 0. What lies
@@ -825,7 +911,7 @@ struct Renderer::Impl {
   bool uiCovers = false;
 
   bool Hides(GLuint tex, const Color& c, Vector2 mn, Vector2 mx) const {
-    return c.a >= 0.999f && opaqueTextures.count(tex) && mn.x <= 0.f && mn.y <= 0.f && mx.x >= width &&
+    return !uiClip.on && c.a >= 0.999f && opaqueTextures.count(tex) && mn.x <= 0.f && mn.y <= 0.f && mx.x >= width &&
            mx.y >= height;
   }
 
@@ -839,11 +925,22 @@ struct Renderer::Impl {
     std::unordered_map<const Graphic*, bool> dimmed;
     for (Button* b : FindObjectsOfType<Button>())
       if (b->targetGraphic && !b->IsInteractable()) dimmed[b->targetGraphic.get()] = true;
+    const EventSystem* events = EventSystem::current();
+    const InputField* focusedField = events ? events->focusedField() : nullptr;
     for (Graphic* gr : graphics) {
       Vector2 q[4];
       if (!Canvas::ScreenCorners(gr->rectTransform(), q)) continue;
       Vector2 mn = glm::min(glm::min(q[0], q[1]), glm::min(q[2], q[3]));
       Vector2 mx = glm::max(glm::max(q[0], q[1]), glm::max(q[2], q[3]));
+      // Inside a scroll view only what its viewport shows is drawn.
+      Vector2 clipLo, clipHi;
+      uiClip = {};
+      if (ScrollRect::ClipAt(gr->transform(), clipLo, clipHi)) {
+        if (clipHi.x <= mn.x || clipLo.x >= mx.x || clipHi.y <= mn.y || clipLo.y >= mx.y) continue;
+        const Vector2 lo = glm::floor(clipLo), hi = glm::ceil(clipHi);
+        uiClip = {true, static_cast<GLint>(lo.x), static_cast<GLint>(lo.y), static_cast<GLsizei>(hi.x - lo.x),
+                  static_cast<GLsizei>(hi.y - lo.y)};
+      }
       // A turned rectangle is laid out in its own upright box, then carried onto its corners.
       UiFrame frame;
       Vector2 box;
@@ -861,8 +958,10 @@ struct Renderer::Impl {
       float scale = canvas ? canvas->scaleFactor() : 1.f;
       if (auto* text = dynamic_cast<Text*>(gr)) {
         int px = static_cast<int>(std::lround(text->fontSize * scale));
-        DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment, text->bestFit, mn, mx, c,
-                 turned);
+        const int drawnPx = DrawText(text->text, px, text->fontStyle == Text::FontStyle::Bold, text->alignment,
+                                     text->bestFit, mn, mx, c, turned);
+        if (focusedField && focusedField->textComponent.get() == text)
+          DrawFieldMarks(*focusedField, *text, drawnPx > 0 ? drawnPx : px, scale, mn, mx, c, turned);
       } else if (auto* img = dynamic_cast<Image*>(gr)) {
         if (img->preserveAspect) {
           Vector2 size = mx - mn, centre = (mn + mx) * 0.5f;
@@ -895,6 +994,7 @@ struct Renderer::Impl {
         Tris(v, tex, c, turned);
       }
     }
+    uiClip = {};
   }
 
   void Cover() {
@@ -967,6 +1067,9 @@ bool Renderer::Init(std::string& err) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   r.samples = software ? 0 : std::clamp(maxSamples, 0, 4);
+  GLint maxTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  TextRaster::SetDriverMaxTextureSize(maxTexture);
   glGenSamplers(3, r.uiSamplers);
   for (int i = 0; i < 3; ++i) {
     const GLint filter = i == 2 ? GL_NEAREST : GL_LINEAR, wrap = i == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -1014,8 +1117,9 @@ void Renderer::DrawFrame(int width, int height) {
   r.DrawWorld(seen, worldShows);
   // Visibility changes after drawing, as the engine reports them.
   std::sort(seen.begin(), seen.end());
-  for (MeshRenderer* mr : FindObjectsOfType<MeshRenderer>())
-    mr->SetVisible(mr->enabled() && std::binary_search(seen.begin(), seen.end(), mr));
+  // Disabled ones turned invisible as they were disabled.
+  for (MeshRenderer* mr : EnabledList<MeshRenderer>::Collect())
+    mr->SetVisible(std::binary_search(seen.begin(), seen.end(), mr));
 
   r.FlushUi(r.uiCover);
   GUI::RunPass();

@@ -1,5 +1,7 @@
 #include "platform/render/TextMesh.h"
 
+#include "platform/core/EnabledList.h"
+
 namespace eng {
 
 void TextMesh::Describe(TypeInfo<TextMesh>& t) {
@@ -11,5 +13,8 @@ void TextMesh::Describe(TypeInfo<TextMesh>& t) {
       .field("bold", &TextMesh::bold);
 }
 REGISTER_TYPE(TextMesh)
+
+void TextMesh::OnEnable() { EnabledList<TextMesh>::Add(this); }
+void TextMesh::OnDisable() { EnabledList<TextMesh>::Remove(this); }
 
 }  // namespace eng

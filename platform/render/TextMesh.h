@@ -18,6 +18,8 @@ class TextMesh : public Component {
   float characterSize = 0.1f;   // world height of one line = fontSize × characterSize / 10
   TextAnchor3D anchor = TextAnchor3D::MiddleCenter;
   bool bold = true;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace eng

@@ -16,4 +16,12 @@ bool UiFrame::FromCorners(const Vector2 (&q)[4], UiFrame& frame, Vector2& boxSiz
   return true;
 }
 
+bool UiFrame::ClipSpan(float& x0, float& x1, float& u0, float& u1, float lo, float hi) {
+  if (x1 <= x0 || hi <= lo || x1 <= lo || x0 >= hi) return false;
+  const float du = (u1 - u0) / (x1 - x0);
+  if (x0 < lo) u0 += (lo - x0) * du, x0 = lo;
+  if (x1 > hi) u1 -= (x1 - hi) * du, x1 = hi;
+  return true;
+}
+
 }  // namespace eng

@@ -18,6 +18,10 @@ struct UiFrame {
   // to nothing: those draw straight from their bounds, as unturned UI always has. Otherwise boxSize
   // is the box's size in pixels (a side may be 0: nothing to draw).
   static bool FromCorners(const Vector2 (&corners)[4], UiFrame& frame, Vector2& boxSize);
+
+  // Cuts the span [x0, x1], textured [u0, u1], to [lo, hi], the texture coordinates following;
+  // false when nothing of it is left.
+  static bool ClipSpan(float& x0, float& x1, float& u0, float& u1, float lo, float hi);
 };
 
 }  // namespace eng

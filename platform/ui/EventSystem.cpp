@@ -10,12 +10,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 
 namespace eng {
 
 void EventSystem::Describe(TypeInfo<EventSystem>& t) {
-  t.field("forceModuleActive", &EventSystem::forceModuleActive);
+  t.field("forceModuleActive", &EventSystem::forceModuleActive).field("dragThreshold", &EventSystem::dragThreshold);
 }
 REGISTER_TYPE(EventSystem)
 
@@ -31,6 +32,9 @@ bool Takes(const Graphic* g, Vector2 p) {
   Vector2 lo, hi;
   if (!Canvas::ScreenRect(g->rectTransform(), lo, hi)) return false;
   if (p.x < lo.x || p.y < lo.y || p.x >= hi.x || p.y >= hi.y) return false;
+  // What a scroll view's viewport hides cannot be hit.
+  if (ScrollRect::ClipAt(g->transform(), lo, hi) && (p.x < lo.x || p.y < lo.y || p.x >= hi.x || p.y >= hi.y))
+    return false;
   return !g->hitTest || g->hitTest(p);
 }
 }  // namespace
@@ -53,6 +57,9 @@ void EventSystem::OnDisable() {
   down_ = false;
   pressed_ = nullptr;
   focused_ = nullptr;
+  if (ScrollRect* sr = scroll_.get(); sr && dragging_) sr->EndDrag();
+  scroll_ = nullptr;
+  dragging_ = false;
 }
 
 void EventSystem::Unfocus() {
@@ -102,7 +109,12 @@ void Drag(Slider* s, Vector2 at) {
 
 void EventSystem::Press(Vector2 at) {
   down_ = true;
+  pressAt_ = at;
+  dragging_ = false;
   pressed_ = HandlerAt(at);
+  Graphic* hit = Raycast(at);
+  // A slider keeps its own drag.
+  scroll_ = hit && !dynamic_cast<Slider*>(pressed_.get()) ? ScrollRect::Around(hit->transform()) : nullptr;
   if (auto* s = dynamic_cast<Slider*>(pressed_.get())) Drag(s, at);
   auto* field = dynamic_cast<InputField*>(pressed_.get());
   if (field && !field->IsInteractable()) field = nullptr;
@@ -110,6 +122,7 @@ void EventSystem::Press(Vector2 at) {
     Unfocus();
     focused_ = field;
   }
+  if (field) field->OnFocus();
 }
 
 void EventSystem::Release(Vector2 at) {
@@ -117,23 +130,35 @@ void EventSystem::Release(Vector2 at) {
   down_ = false;
   Component* pressed = pressed_.get();
   pressed_ = nullptr;
+  if (ScrollRect* sr = scroll_.get(); sr && dragging_) sr->EndDrag();
+  scroll_ = nullptr;
+  dragging_ = false;
   if (auto* b = dynamic_cast<Button*>(pressed); b && HandlerAt(at) == b) b->Press();
 }
 
 void EventSystem::Update() {
   if (current() != this) return;
   Vector2 at = Input::mousePosition();
-  bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
-  if (!pressed && !released && Input::touchCount() > 0) {
-    Touch t = Input::GetTouch(0);
-    at = t.position;
-    pressed = t.phase == TouchPhase::Began;
-    released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-  }
+  // The first finger drives the pointer (Input), so one path serves the mouse and the touch screen.
+  const bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
   if (pressed) Press(at);
-  if (down_ && !released)
-    if (auto* s = dynamic_cast<Slider*>(pressed_.get())) Drag(s, at);
+  if (down_) {
+    ScrollRect* sr = scroll_.get();
+    if (sr && !dragging_ && glm::length(at - pressAt_) > dragThreshold) {
+      // The press became a drag of the view: what it started on is not clicked.
+      dragging_ = true;
+      pressed_ = nullptr;
+      sr->BeginDrag(pressAt_);
+    }
+    if (sr && dragging_) sr->Drag(at);
+    if (!released)
+      if (auto* s = dynamic_cast<Slider*>(pressed_.get())) Drag(s, at);
+  }
   if (released) Release(at);
+  const Vector2 wheel = Input::mouseScrollDelta();
+  if (wheel != Vector2(0.f) && !dragging_)
+    if (Graphic* g = Raycast(at))
+      if (ScrollRect* sr = ScrollRect::Around(g->transform())) sr->Scroll(wheel);
 }
 
 }  // namespace eng

@@ -12,12 +12,14 @@ class TypeInfo;
 class Button;
 class Graphic;
 class InputField;
+class ScrollRect;
 class Slider;
 
-// Turns the pointer (mouse button 0 or the first touch) into UI events: a press goes to the topmost
+// Turns the pointer (mouse button 0, or the first finger that drives it) into UI events: a press goes to the topmost
 // graphic that takes rays at that point; a release over the same button clicks it. A pressed slider
 // follows the pointer while held; a pressed input field takes the typed text until a press elsewhere
-// or Return ends the edit.
+// or Return ends the edit. A press inside a scroll view that moves past dragThreshold pixels drags
+// the view instead, and what was pressed is not clicked; the wheel scrolls the view under the pointer.
 // One per scene; the last one enabled is current and the only one that acts.
 class EventSystem : public Component {
  public:
@@ -25,6 +27,8 @@ class EventSystem : public Component {
 
   // Process input even when the application has no focus (scenes may set it; the runner always feeds input).
   bool forceModuleActive = false;
+  // Pixels the pointer moves before a press becomes a drag.
+  float dragThreshold = 10.f;
 
   static EventSystem* current();
   // The topmost graphic taking rays at a screen point, or nullptr.
@@ -48,6 +52,9 @@ class EventSystem : public Component {
   bool down_ = false;
   void Unfocus();
   Ptr<Component> pressed_;  // the button, slider or field under the press
+  Ptr<ScrollRect> scroll_;  // the scroll view under the press
+  Vector2 pressAt_{0.f};
+  bool dragging_ = false;
   Ptr<InputField> focused_;
 };
 

@@ -64,8 +64,9 @@ void Launch(GameObject* go, const Tween::Args& args, Job::Kind kind, bool from, 
   job.go = go;
   if (!Parse(args, job, call)) return;
   if (from) {
-    // The object shows the from-value at once and goes back to where it is now.
-    job.end = UiAnimator::Read(job);
+    // The object shows the from-value at once and goes back to where it rests: where it is now, or
+    // where an older tween of the same kind was taking it.
+    job.end = UiAnimator::Get().TakeOver(job);
     job.start = job.end;
     for (int i = 0; i < 3; ++i)
       if (job.axis[static_cast<size_t>(i)]) job.start[i] = job.given[i];

@@ -20,8 +20,9 @@ class Object;
 //
 // A "to" tween goes from the value it finds when it starts (after its delay) to the given one. A
 // "from" tween puts the object at the given value at once, holds it through the delay, then returns it
-// to the value it had when called. When a tween starts, other running tweens of the same kind (move,
-// scale) on that object stop. Tweens of an inactive object wait; they end with the object.
+// to the value it had when called, or to the end of an older tween of the same kind on the object,
+// which it stops at once. When a tween starts, other running tweens of the same kind (move, scale) on
+// that object stop. Tweens of an inactive object wait; they end with the object.
 class Tween {
  public:
   // One entry of an argument table; takes the literals pages write (1000, 0.4, true, "spring", an object).

@@ -42,6 +42,20 @@ void UiAnimator::StopTweens(const GameObject* go) {
     if (j.go.get() == go) j.dead = true;
 }
 
+Vector3 UiAnimator::TakeOver(const TweenJob& job) {
+  Vector3 rest = Read(job);
+  for (auto& j : tweens_) {
+    if (j.dead || j.kind != job.kind || j.go.get() != job.go.get()) continue;
+    j.dead = true;
+    // World and local moves do not share a resting value; the older one only stops.
+    if (j.kind == TweenJob::Kind::Move && j.local != job.local) continue;
+    const bool endKnown = j.from || j.started;
+    for (size_t a = 0; a < 3; ++a)
+      if (j.axis[a]) rest[static_cast<int>(a)] = endKnown ? j.end[static_cast<int>(a)] : j.given[static_cast<int>(a)];
+  }
+  return rest;
+}
+
 int UiAnimator::TweenCount(const GameObject* go) const {
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
                                         [&](const TweenJob& j) { return !j.dead && j.go.get() == go; }));

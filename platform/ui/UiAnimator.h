@@ -37,6 +37,9 @@ class UiAnimator : public EngineModule {
   static Vector3 Read(const TweenJob& job);
   static void Apply(const TweenJob& job, const Vector3& v);
   void StopTweens(const GameObject* go);
+  // Stops the job's object's other tweens of its kind and returns the value they would have left it
+  // at: a "from" tween started while an older one was cut short must still end at the resting value.
+  Vector3 TakeOver(const TweenJob& job);
   int TweenCount(const GameObject* go) const;
 
   void AddAnimation(Animation* a);

@@ -18,6 +18,10 @@ class FollowCamera : public Component {
   float lookHeight = 1.2f;       // aim this far above the target's origin
   float positionDamping = 4.f;   // per second
   float rotationDamping = 3.f;   // per second
+  // What the camera may not pass through, seen from the aim point: scenery. Vehicles stay out of
+  // it (a mask without their layers), triggers are seen through.
+  int obstacleLayers = ~(1 << 2);
+  float wallMargin = 0.5f;       // kept between the camera and a wall
 
   // Asked for a target each frame the camera has none (the game points it at the player's car).
   static inline std::function<Transform*()> findTarget;
@@ -31,6 +35,8 @@ class FollowCamera : public Component {
 
  private:
   bool Resolve();
+  // Where the camera may stand on the way from aim to wanted.
+  Vector3 Unblocked(const Vector3& aim, const Vector3& wanted) const;
   float yaw_ = 0.f;
   bool placed_ = false;
 };

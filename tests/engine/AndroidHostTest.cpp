@@ -186,7 +186,9 @@ class Toaster : public eng::Component {
                        JavaClass toast(kToastClass);
                        toast.CallStaticObject("makeText", *activity, text, kToastLong).Call("show");
                      }});
-      JavaClass(kWebViewActivity).CallStatic("hideWebView");
+      // More calls while the UI thread finishes the toast: each takes the host lock.
+      for (int k = 0; k < 8; ++k) JavaClass(kWebViewActivity).CallStatic("hideWebView");
+      activity->Call("runOnUiThread", JavaRunnable{[] {}});
     }
     AndroidHost::Get().RunOnUiThread([this] { ran.fetch_add(1); });
   }
@@ -202,7 +204,7 @@ TEST_F(AndroidHostTest, RunnablesPostedEveryFrameForAThousandFramesAllRunWithinT
   bool finished = false;
   std::thread watchdog([&] {
     std::unique_lock l(m);
-    if (!cv.wait_for(l, std::chrono::seconds(120), [&] { return finished; })) {
+    if (!cv.wait_for(l, std::chrono::seconds(60), [&] { return finished; })) {
       std::fprintf(stderr, "the emulated device hung: main and UI thread wait for each other\n");
       std::_Exit(1);
     }

@@ -52,6 +52,19 @@ class FrameProbe : public Component {
 };
 REGISTER_TYPE(FrameProbe)
 
+// A hook that comes from a base class, on a type made both by code and by its registered factory.
+class HookBase : public Component {
+ public:
+  void LateUpdate() override { trace.push_back(std::string(kind) + " late"); }
+  const char* kind = "";
+};
+class InheritedHooks : public HookBase {
+ public:
+  static void Describe(TypeInfo<InheritedHooks>&) {}
+  void Update() override { trace.push_back(std::string(kind) + " update"); }
+};
+REGISTER_TYPE(InheritedHooks)
+
 class FrameModule : public EngineModule {
  public:
   void FixedStep(float) override { trace.push_back("FixedStep"); }
@@ -88,6 +101,16 @@ TEST_F(Frame, RunsItsStepsInTheDocumentedOrder) {
                           "EndFrame"}));
   EXPECT_FLOAT_EQ(p->fixedDelta, 0.02f) << "deltaTime inside FixedUpdate is the fixed step";
   engine->RemoveModule(&module);
+}
+
+TEST_F(Frame, HooksFromABaseClassRunWhicheverWayTheComponentWasMade) {
+  Make("ByCode")->AddComponent<InheritedHooks>()->kind = "code";
+  const TypeDesc* d = TypeRegistry::Find("InheritedHooks");
+  ASSERT_TRUE(d && d->factory);
+  auto* made = static_cast<InheritedHooks*>(Make("ByFactory")->AttachComponent(d->factory()));
+  made->kind = "factory";
+  Frames(1);
+  EXPECT_EQ(trace, (Trace{"code update", "factory update", "code late", "factory late"}));
 }
 
 TEST_F(Frame, PhysicsStepsFollowGameTime) {

@@ -261,6 +261,32 @@ TEST_F(PhysicsBodyTest, ForceAtAPointOffTheCentreSpinsTheBody) {
   EXPECT_NEAR(rb->GetPointVelocity(Vector3(0, 10, 0)).z, 1.f, 1e-5f);
 }
 
+// A collider's body is kept between asks: each change below must still show at the next ask.
+TEST_F(PhysicsBodyTest, AColliderFollowsChangesToTheBodyItBelongsTo) {
+  GameObject* a = Make("A");
+  GameObject* b = Make("B");
+  GameObject* part = Make("Part", a->transform());
+  auto* col = part->AddComponent<BoxCollider>();
+  EXPECT_EQ(col->attachedRigidbody(), nullptr);
+  auto* ra = a->AddComponent<Rigidbody>();
+  EXPECT_EQ(col->attachedRigidbody(), ra) << "a body added above";
+  auto* rb = b->AddComponent<Rigidbody>();
+  part->transform()->SetParent(b->transform());
+  EXPECT_EQ(col->attachedRigidbody(), rb) << "moved under another body";
+  auto* own = part->AddComponent<Rigidbody>();
+  EXPECT_EQ(col->attachedRigidbody(), own) << "a nearer body";
+  own->set_enabled(false);
+  EXPECT_EQ(col->attachedRigidbody(), rb) << "the nearer body switched off";
+  Engine::Get().Destroy(rb);
+  EXPECT_EQ(col->attachedRigidbody(), nullptr) << "a body being destroyed counts no more";
+  Frames(1);
+  b->SetActive(false);
+  part->transform()->SetParent(a->transform());
+  EXPECT_EQ(col->attachedRigidbody(), ra);
+  ra->gameObject()->SetActive(false);
+  EXPECT_EQ(col->attachedRigidbody(), nullptr) << "its object switched off";
+}
+
 TEST_F(PhysicsBodyTest, DisabledBodyLeavesItsCollidersStatic) {
   Rigidbody* rb = Ball(Vector3(0, 10, 0));
   rb->set_enabled(false);

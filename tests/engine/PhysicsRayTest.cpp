@@ -204,6 +204,57 @@ TEST_F(PhysicsRayTest, MovedColliderIsSeenNextFrameOrAfterSync) {
   EXPECT_NEAR(hit.distance, 22.5f, 1e-3f);
 }
 
+// Moves made by code between two queries of one frame, with no step or sync in between, as a reset
+// moves a car and then looks ahead of it.
+TEST_F(PhysicsRayTest, MoveByCodeIsSeenByTheNextRayOfTheSameFrame) {
+  struct Case {
+    const char* what;
+    bool body;  // the box sits on a rigid body's object (else it is a static collider)
+    bool child;  // the box is on a child of the object that is moved
+    void (*move)(Transform* moved);
+    float distance;  // of the box's face at its new pose, from x = 20
+  } cases[] = {
+      {"body by SetPosition", true, false, [](Transform* t) { t->SetPosition(Vector3(20, 0, 10)); }, 9.5f},
+      {"body by its local field", true, false, [](Transform* t) { t->localPosition = Vector3(20, 0, 10); }, 9.5f},
+      {"body moved and turned", true, false,
+       [](Transform* t) {
+         t->localPosition = Vector3(20, 0, 10);
+         t->SetLocalEulerAngles(Vector3(0, 90, 0));  // now 4 deep along the ray
+       },
+       8.f},
+      {"static collider by its field", false, false, [](Transform* t) { t->localPosition.x = 20; }, 9.5f},
+      {"parent of a static collider", false, true, [](Transform* t) { t->localPosition = Vector3(20, 0, 0); }, 9.5f},
+      {"parent of a body's collider", true, true, [](Transform* t) { t->localPosition = Vector3(20, 0, 0); }, 9.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* root = Make("Root");
+    GameObject* box = c.child ? Make("Box", root->transform()) : root;
+    box->transform()->localPosition = Vector3(0, 0, 10);
+    box->AddComponent<BoxCollider>()->size = Vector3(4, 4, 1);
+    if (c.body) {
+      auto* rb = (c.child ? root : box)->AddComponent<Rigidbody>();
+      rb->useGravity = false;
+    }
+    if (c.child && c.body) {
+      // The body's own object stays put; its collider's parent is what moves.
+      GameObject* mount = Make("Mount", root->transform());
+      box->transform()->SetParent(mount->transform(), false);
+    }
+    Frames(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Cast(hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+
+    c.move(box->transform()->parent() ? box->transform()->parent() : box->transform());
+    EXPECT_FALSE(Cast(hit)) << "still met at the old pose";
+    ASSERT_TRUE(Physics::Raycast(Vector3(20, 0, 0), Vector3(0, 0, 1), hit, 100.f));
+    EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    EXPECT_EQ(hit.collider->gameObject(), box);
+    Engine::Get().DestroyImmediate(root);
+  }
+}
+
 TEST_F(PhysicsRayTest, InactiveAndDestroyedCollidersAreGone) {
   GameObject* a = Wall("A", 5);
   GameObject* b = Wall("B", 10);

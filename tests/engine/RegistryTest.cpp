@@ -233,8 +233,6 @@ TEST_F(Registry, CompoundFieldsReadTexts) {
   EXPECT_EQ(c->offset, Vector3(7, 8, 9));
 }
 
-// The fixture returns statics to their program-start values before each test; these two tests
-// change them in turn, so whichever runs second sees the reset.
 TEST_F(Registry, StaticsResetToProgramStartValues) {
   EXPECT_EQ(RegDerived::counter, 7);
   EXPECT_EQ(RegDerived::title, "start");
@@ -245,14 +243,17 @@ TEST_F(Registry, StaticsResetToProgramStartValues) {
   TypeRegistry::ResetStatics();
   EXPECT_EQ(RegDerived::counter, 7);
   EXPECT_EQ(RegDerived::title, "start");
-  RegDerived::counter = 55;
-  RegDerived::title = "left over";
 }
 
-TEST_F(Registry, StaticsChangedByAnEarlierTestAreReset) {
+// What one test leaves in the statics, the fixture takes back before the next: here both tests are
+// played in one, through the fixture's own teardown and set-up.
+TEST_F(Registry, StaticsLeftByATestAreResetForTheNext) {
+  RegDerived::counter = 55;
+  RegDerived::title = "left over";
+  TearDown();
+  SetUp();
   EXPECT_EQ(RegDerived::counter, 7);
   EXPECT_EQ(RegDerived::title, "start");
-  RegDerived::counter = 56;
 }
 
 }  // namespace

@@ -93,6 +93,46 @@ TEST_F(Tweens, ScaleFromGrowsBackFromZeroOnlyOnTheGivenAxes) {
   EXPECT_EQ(btn->transform()->localScale, Vector3(1, 1, 1));
 }
 
+// A "from" tween launched over an older tween of its kind still ends where the object rests, not at
+// the value the older one left behind.
+struct RestCase {
+  const char* name;
+  bool hideBetween;   // the object is hidden before the older tween starts, and shown again
+  bool olderIsTo;     // the older tween is a "to" tween towards 2, else a "from" tween back to 1
+  float firstFor;     // seconds the older tween runs before the new one
+  float restX;
+};
+class TweenRest : public TestWorld, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(TweenRest, AFromTweenOverACutShortOneEndsAtTheRestingValue) {
+  const RestCase& c = GetParam();
+  GameObject* btn = Make("CloseBtn");
+  btn->transform()->localScale = {1, 1, 1};
+  if (c.olderIsTo)
+    Tween::ScaleTo(btn, {{"x", 2}, {"y", 2}, {"time", 0.5f}, {"delay", 0.2f}, {"easetype", "linear"}});
+  else
+    Tween::ScaleFrom(btn, {{"x", 0}, {"y", 0}, {"time", 0.5f}, {"delay", 0.5f}, {"easetype", "spring"}});
+  Seconds(c.firstFor);
+  if (c.hideBetween) {
+    btn->SetActive(false);
+    Seconds(0.3f);
+    btn->SetActive(true);
+  }
+  Tween::ScaleFrom(btn, {{"x", 0}, {"y", 0}, {"time", 0.5f}, {"delay", 0.5f}, {"easetype", "spring"}});
+  EXPECT_EQ(Tween::Count(btn), 1);
+  Seconds(1.2f);
+  EXPECT_FLOAT_EQ(btn->transform()->localScale.x, c.restX);
+  EXPECT_FLOAT_EQ(btn->transform()->localScale.y, c.restX);
+  EXPECT_FLOAT_EQ(btn->transform()->localScale.z, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TweenRest,
+                         ::testing::Values(RestCase{"HiddenDuringTheDelay", true, false, 0.2f, 1.f},
+                                           RestCase{"HalfwayThroughTheGrowth", false, false, 0.7f, 1.f},
+                                           RestCase{"OverAWaitingTo", false, true, 0.1f, 2.f},
+                                           RestCase{"OverARunningTo", false, true, 0.4f, 2.f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Tweens, ANewerScaleTweenTakesOverWhenItStarts) {
   GameObject* pic = Make("Avatar");
   Tween::ScaleTo(pic, {{"x", 2}, {"y", 2}, {"time", 0.5f}, {"easetype", "linear"}});

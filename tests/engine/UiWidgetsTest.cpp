@@ -125,6 +125,79 @@ TEST_F(UiInputField, TextSetInCodeShowsInTheLabel) {
   EXPECT_TRUE(changes.empty());  // only typing fires events
 }
 
+TEST_F(UiInputField, AFocusedFieldBlinksItsCaretAndTypingShowsIt) {
+  field->caretBlinkRate = 1.f;  // shown for half a second, hidden for half
+  Frames(1);
+  EXPECT_FALSE(field->caretVisible());
+  Click({150, 120});
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_TRUE(field->caretVisible());
+  Seconds(0.6f);
+  EXPECT_FALSE(field->caretVisible());
+  EventSystem::TypeText("S");  // a key shows the caret at once
+  EXPECT_TRUE(field->caretVisible());
+  Seconds(0.4f);
+  EXPECT_TRUE(field->caretVisible());
+  Seconds(0.2f);
+  EXPECT_FALSE(field->caretVisible());
+  Seconds(0.5f);
+  EXPECT_TRUE(field->caretVisible());
+  Click({900, 600});
+  EXPECT_FALSE(field->caretVisible());
+  field->caretBlinkRate = 0.f;  // steady
+  Click({150, 120});
+  Seconds(0.7f);
+  EXPECT_TRUE(field->caretVisible());
+}
+
+TEST_F(UiInputField, TypingGoesInAtTheCaretAndOverTheSelection) {
+  auto key = [&](KeyCode k, bool shift = false) {
+    if (shift) Input::SetKey(KeyCode::LeftShift, true);
+    Input::SetKey(k, true);
+    Frames(1);
+    Input::SetKey(k, false);
+    Input::SetKey(KeyCode::LeftShift, false);
+    Frames(1);
+  };
+  field->text = "Zo\xC3\xAB";  // set by code: the caret goes to its end
+  Frames(1);
+  EXPECT_EQ(field->caretPosition(), 3);
+  Click({150, 120});
+  key(KeyCode::Left);
+  EventSystem::TypeText("x");
+  EXPECT_EQ(field->text, "Zox\xC3\xAB");
+  key(KeyCode::Left);
+  key(KeyCode::Left, true);
+  key(KeyCode::Left, true);  // "Zo" selected, caret at 0
+  EXPECT_EQ(field->caretPosition(), 0);
+  EXPECT_EQ(field->selectionAnchor(), 2);
+  // The selection is kept while the field is not focused, and typing replaces it.
+  Click({900, 600});
+  Click({150, 120});
+  EXPECT_EQ(field->selectionAnchor(), 2);
+  EventSystem::TypeText("J");
+  EXPECT_EQ(field->text, "Jx\xC3\xAB");
+  EXPECT_EQ(field->caretPosition(), 1);
+  EventSystem::TypeText("\b");
+  EXPECT_EQ(field->text, "x\xC3\xAB");
+  key(KeyCode::Right, true);
+  key(KeyCode::Right, true);
+  key(KeyCode::Right, true);  // past the end stops at it
+  EXPECT_EQ(field->caretPosition(), 2);
+  EventSystem::TypeText("\b");  // deletes the selection
+  EXPECT_EQ(field->text, "");
+  EXPECT_EQ(changes.back(), "");
+  // A limit keeps the text and drops what would go past it, wherever the caret is.
+  field->characterLimit = 4;
+  EventSystem::TypeText("abcd");
+  key(KeyCode::Left);
+  key(KeyCode::Left);
+  EventSystem::TypeText("XY");
+  EXPECT_EQ(field->text, "abcd");
+  EventSystem::TypeText("\bX");
+  EXPECT_EQ(field->text, "aXcd");
+}
+
 TEST_F(UiWidgets, SliderValueIsConstrainedAndReportsChanges) {
   GameObject* go = Rect("Slider", 0, 0, 200, 20);
   Slider* s = go->AddComponent<Slider>();

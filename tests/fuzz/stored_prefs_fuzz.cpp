@@ -1,5 +1,6 @@
 // A store from outside (damaged or edited): any values under the keys the game reads, of any type,
-// must let the first scene and the menu run without a crash, a hang or undefined arithmetic.
+// must let the first scene and the menu with its pages run without a crash, a hang or undefined
+// arithmetic.
 //
 // Input: a sequence of entries, read from the front. Each entry is one byte choosing the key (an index
 // in the game's key list; past it, a length byte and the key's name follow), one byte choosing the type
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "SourceDir.h"
+#include "monetisation/SocialRewardPanel.h"
 #include "platform/android/AndroidHost.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -23,6 +25,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/GUI.h"
 #include "platform/services/AdServices.h"
+#include "shell/BusSelectPanel.h"
+#include "shell/LevelSelectPage.h"
+#include "shell/MultiplayerPage.h"
 #include "tests/shell/StoredKeys.h"
 
 namespace {
@@ -128,7 +133,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!engine->LoadSceneNow(engine->buildList().front()).empty()) __builtin_trap();
   Frames(*engine, 3);
   if (!engine->LoadSceneNow("Menu").empty()) __builtin_trap();
-  Frames(*engine, 5);
+  Frames(*engine, 3);
+  // The pages that read stored counters and indexes when they open.
+  if (SocialRewardPanel* p = SocialRewardPanel::instance.get()) p->Open();
+  if (LevelSelectPage* p = LevelSelectPage::instance.get()) p->Open();
+  if (BusSelectPanel* p = BusSelectPanel::Obj.get()) p->Open();
+  if (MultiplayerPage* p = MultiplayerPage::Obj.get()) p->Open();
+  Frames(*engine, 2);
 
   eng::SceneFiles::ClearCache();
   engine->Clear();

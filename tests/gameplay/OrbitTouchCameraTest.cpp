@@ -30,9 +30,8 @@ class OrbitTouchCameraTest : public eng::test::TestWorld {
     t.phase = phase;
     return t;
   }
-  // One frame with these touches; the primary pointer follows the first.
+  // One frame with these touches; the input layer makes the primary pointer follow the first.
   void TouchFrame(std::vector<eng::Touch> touches) {
-    if (!touches.empty()) eng::Input::SetPointer(touches[0].position, true);
     eng::Input::SetTouches(std::move(touches));
     Frames(1);
   }
@@ -180,6 +179,26 @@ TEST_F(OrbitTouchCameraTest, InstanceFindsTheRigWhenNoneIsStored) {
   EXPECT_EQ(OrbitTouchCamera::Instance(), rig);
   OrbitTouchCamera::SetInstance(other);
   EXPECT_EQ(OrbitTouchCamera::Instance(), other);
+}
+
+// A desktop has a mouse and no touches: the held left button drags as one finger would.
+TEST_F(OrbitTouchCameraTest, HeldMouseButtonTurnsTheRigAsAFingerDoes) {
+  Build(30.f, 60.f);
+  Frames(1);
+  eng::Input::SetPointer({600, 300}, true);
+  Frames(1);
+  eng::Input::SetPointer({650, 300}, true);
+  Frames(1);
+  EXPECT_NEAR(Yaw(), 5.f, 1e-3f);  // 50 pixels at 0.1 degrees each
+  eng::Input::SetPointer({650, 300}, false);
+  Frames(1);
+  EXPECT_NEAR(Yaw(), 5.f + 5.f * 0.95f, 1e-3f);  // released: the run-out
+  // Outside the band the button starts no drag: the run-out goes on, the 100 pixels do nothing.
+  eng::Input::SetPointer({600, 50}, true);
+  Frames(1);
+  eng::Input::SetPointer({700, 50}, true);
+  Frames(1);
+  EXPECT_NEAR(Yaw(), 5.f + 5.f * 0.95f + 5.f * 0.95f * 0.95f + 5.f * 0.95f * 0.95f * 0.95f, 1e-3f);
 }
 
 }  // namespace

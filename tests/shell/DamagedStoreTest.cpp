@@ -57,11 +57,15 @@ std::string Name(const ::testing::TestParamInfo<Case>& info) {
   return clean + "_" + kColumnNames[static_cast<int>(info.param.column)];
 }
 
+// Each column over every key at once, then each key alone: an integer key in every column, a text key
+// in one (any number there is the same wrong type, read as the default).
 std::vector<Case> AllCases() {
   std::vector<Case> out;
   for (int c = 0; c < 5; ++c) {
-    out.push_back({static_cast<Column>(c), -1});
-    for (int k = 0; k < kKeyCount; ++k) out.push_back({static_cast<Column>(c), k});
+    const auto column = static_cast<Column>(c);
+    out.push_back({column, -1});
+    for (int k = 0; k < kKeyCount; ++k)
+      if (kKeys[k].kind == Kind::Int || column == Column::WrongType) out.push_back({column, k});
   }
   return out;
 }

@@ -108,9 +108,64 @@ TEST_F(TerrainTextureProbeTest, WheelGripFollowsTheMainLayer) {
   hit.point = {115.f, 0.f, 205.f};  // cell (1, 0): grass
   EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.8f);
   hit.point = {125.f, 0.f, 205.f};  // cell (2, 0): dirt
-  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.7f);
+  EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 0.85f);
   hit.point = {500.f, 0.f, 205.f};  // off the terrain
   EXPECT_FLOAT_EQ(eng::WheelCollider::groundFriction(*wheel, hit), 1.f);
 }
 
 }  // namespace
+
+namespace {
+
+// A scene file may give the splat map as runs of whole-layer cells; they expand when the terrain wakes.
+class TerrainRunsTest : public eng::test::TestWorld {
+ protected:
+  eng::Terrain* Build(std::vector<int> runs, int layers = 3) {
+    eng::GameObject* go = Make("Ground");
+    go->SetActive(false);
+    auto* t = go->AddComponent<eng::Terrain>();
+    t->size = {30.f, 1.f, 20.f};
+    t->alphamapWidth = 3;
+    t->alphamapHeight = 2;
+    t->alphamapLayers = layers;
+    t->layerRuns = std::move(runs);
+    go->SetActive(true);
+    return t;
+  }
+};
+
+TEST_F(TerrainRunsTest, RunsFillTheCellsInOrder) {
+  eng::Terrain* t = Build({1, 2, 0, 3, 2, 1});  // grass, grass, road / road, road, dirt
+  ASSERT_TRUE(t->HasData());
+  EXPECT_EQ(t->GetAlphamap(1, 0), (std::vector<float>{0, 1, 0}));
+  EXPECT_EQ(t->GetAlphamap(2, 0), (std::vector<float>{1, 0, 0}));
+  EXPECT_EQ(t->GetAlphamap(2, 1), (std::vector<float>{0, 0, 1}));
+  EXPECT_EQ(TerrainTextureProbe::GetMainTexture({25.f, 0.f, 15.f}), 2);
+  EXPECT_FALSE(Logged("layerRuns"));
+}
+
+TEST_F(TerrainRunsTest, BadRunsAreReportedAndLeaveNoSurface) {
+  struct Case {
+    const char* name;
+    std::vector<int> runs;
+    const char* says;
+  } cases[] = {{"odd", {1, 2, 0}, "pairs"},
+               {"layer out of range", {3, 6}, "layer 3 of 3"},
+               {"negative layer", {-1, 6}, "layer -1 of 3"},
+               {"too few cells", {1, 5}, "the map's 6"},
+               {"too many cells", {1, 4, 0, 4}, "the map's 6"},
+               {"empty run", {1, 0, 0, 6}, "the map's 6"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = LogCount("Terrain Ground: layerRuns"), saidBefore = LogCount(c.says);
+    eng::Terrain* t = Build(c.runs);
+    EXPECT_FALSE(t->HasData());
+    EXPECT_EQ(LogCount("Terrain Ground: layerRuns"), before + 1);
+    EXPECT_EQ(LogCount(c.says), saidBefore + 1);
+    EXPECT_FALSE(TerrainTextureProbe::GetTextureMix({5.f, 0.f, 5.f}).has_value());
+    engine->DestroyImmediate(t->gameObject());
+  }
+}
+
+}  // namespace
+
