@@ -325,8 +325,13 @@ def level_traffic(n):
     # They sit where no lap runs: beside the scripted-car trigger and near the finish.
     water = race_volumes(n, pts)["fail"]
     for s, (kind, i, side) in enumerate((("trigger", ti, 1), ("obstacle", last - 2, -1))):
-        # Off the side away from the water, where there is water beside the road.
-        if any(inside(along(pts, i, side * (ROAD_WIDTH / 2 + d)), water, 3.0) for d in range(3, 27, 2)):
+        # Clear of the water beside the road: further along on its own side, or else off the other side.
+        def wet(i, side):
+            return any(inside(along(pts, i, side * (ROAD_WIDTH / 2 + d)), water, 3.0) for d in range(3, 27, 2))
+        dry = [j for j in (i, i + 1, i - 1, i + 2, i - 2, i + 3, i - 3) if 2 <= j <= last - 2 and not wet(j, side)]
+        if dry:
+            i = dry[0]
+        elif not wet(i, -side):
             side = -side
         start = along(pts, i, side * (ROAD_WIDTH / 2 + 3))
         near = along(pts, i, side * (ROAD_WIDTH / 2 + 8))
