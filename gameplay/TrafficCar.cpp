@@ -227,7 +227,24 @@ bool TrafficCar::Cast(eng::GameObject* probe, float length) {
     return false;
   }
   eng::Transform* t = probe->transform();
-  return eng::Physics::Raycast(t->position(), t->forward(), hit, length) && hit.collider;
+  Vector3 from = t->position();
+  const Vector3 dir = t->forward();
+  float travelled = 0.f;
+  // The car's own hull is never what lies ahead: just after a reset, ray queries may still see it
+  // at the pose the car was taken from. Look on past it.
+  for (int pass = 0; pass < 4; ++pass) {
+    if (!eng::Physics::Raycast(from, dir, hit, length - travelled) || !hit.collider) return false;
+    if (!hit.collider->transform()->IsChildOf(transform())) {
+      hit.distance += travelled;
+      return true;
+    }
+    constexpr float kStepPast = 0.01f;
+    travelled += hit.distance + kStepPast;
+    if (travelled >= length) break;
+    from = hit.point + dir * kStepPast;
+  }
+  hit = {};
+  return false;
 }
 
 void TrafficCar::SetBrakeLights(bool on) {

@@ -155,8 +155,9 @@ def traffic_car(i, color):
     return {"objects": [obj(name, layer=13, comps=[
         comp("Rigidbody", mass=1100, drag=0.05, angularDrag=0.5, interpolation=1),
         comp("BoxCollider", size=[1.8, 1.0, 4.2], center=[0, 0.55, 0]),
+        # A car placed beside the track (end traffic) keeps to that lane.
         comp("AiCarController", motorTorque=900, brakeTorque=2500, maxSteerAngle=30, reachDistance=7,
-             wheels=wr, wheelMeshes=mr),
+             keepPlacedLane=True, wheels=wr, wheelMeshes=mr),
         comp("AiSpeedVariator", IsMultiplayerAi=False),
     ], children=[
         mesh("Body", (0, 0.55, 0), (1.8, 0.7, 4.2), color),
@@ -404,7 +405,8 @@ def level(n):
         # The rival's spot stays unmarked: a single-player race has no use for it.
         obj("AI_Posi_1", along(pts, 0, -LANE, 0.6), (0, start_h, 0)),
         obj("AI_Traffic", along(pts, 3, -LANE, 0.6), (0, heading_at(pts, 3), 0)),
-        obj("AI_TRAFFIC_END", along(pts, last - 2, -LANE, 0.6), (0, heading_at(pts, last - 2) + 180, 0)),
+        # End traffic comes back down the middle of the road, between the rival's lane and the bus's.
+        obj("AI_TRAFFIC_END", along(pts, last - 2, 0, 0.6), (0, heading_at(pts, last - 2) + 180, 0)),
     ]
     # Finish line across the road.
     fh = heading_at(pts, last)

@@ -12,7 +12,9 @@ from gen_race import obj, comp, mesh, ref, r, along, heading_at, road_points, wr
 # The centre probe looks level from the middle of the hull's height, so its rays meet the cars ahead
 # and the signals' boxes, and a slight pitch of the body does not take them into the road.
 PROBE_Y = 0.75
-PROBE_Z = 2.4
+# Inside the hull's front (the rays look past the car's own hull): a probe ahead of the bumper would
+# start inside a vehicle it has already touched and never see it.
+PROBE_Z = 1.6
 # The body's centre of mass sits at the wheel hubs: the tyres then neither pitch nor roll the body,
 # and the probes stay level while the car speeds up and turns.
 HUB_Y = 0.54
@@ -21,8 +23,10 @@ HUB_Y = 0.54
 WHEEL_Y = 0.8
 # Height of the probe above the road when the car stands on its springs (signal boxes are centred on it).
 PROBE_WORLD_Y = 0.96
-CYCLE_RED = 5.0     # seconds a signal shows red
-CYCLE_GREEN = 9.0   # and green; cars never wait longer than the red phase
+CYCLE_RED = 5.0     # seconds a signal shows red; cars never wait longer
+# Green phases of uneven length, one after another: a lap whose time fell in step with a regular
+# cycle would always find its signal green.
+GREENS = (7.0, 10.0, 8.0)
 # The speed law holds a car near 30 units/s against a drag of a tenth of its speed, which takes about
 # 90 units/s^2 of push at 30: a light car on grippy tyres with the throttle of a reset car.
 CAR_MASS = 600
@@ -76,31 +80,44 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
     ] + ws + lights + sounds + extra)
 
 
-def lamp_keys(shown_first, t1, hidden_y=-40.0):
+def lamp_keys(red_lamp, red_first, hidden_y=-40.0):
     """Moves a lamp (and its ray target) out of the world while the other colour shows: an object's
     own animation cannot switch it back on once it has switched itself off."""
     up, down = [0, 0, 0], [0, hidden_y, 0]
-    a, b = (up, down) if shown_first else (down, up)
-    t2 = CYCLE_RED + CYCLE_GREEN
-    return [{"time": 0, "position": a}, {"time": t1 - 0.01, "position": a}, {"time": t1, "position": b},
-            {"time": t2 - 0.01, "position": b}, {"time": t2, "position": a}]
+    phases = []
+    for g in GREENS:
+        phases += [(True, CYCLE_RED), (False, g)] if red_first else [(False, g), (True, CYCLE_RED)]
+    keys, t = [], 0.0
+    for red, length in phases:
+        at = up if red == red_lamp else down
+        keys += [{"time": r(t), "position": at}, {"time": r(t + length - 0.01), "position": at}]
+        t += length
+    keys.append({"time": r(t), "position": keys[0]["position"]})
+    return keys
+
+
+# The signal's boxes reach from the middle of the road, across the lane and out over the verge: a car
+# coming out of a turn at cruising speed runs wide of its lane before it settles.
+SIGNAL_WIDTH = 12.8
+SIGNAL_REACH_OUT = 8.0   # beyond the post
 
 
 def signal_post(name, red_first=True):
     """A post at the outer edge of a lane; its Red and Green boxes reach in across the lane around the
     probes' height and face back along it (the post is placed with the yaw of the cars it stops, plus
     180). The boxes are taller than a car, so a probe that dips or lifts a little still meets them."""
-    def lamp(tag, color, y, shown_first):
+    def lamp(tag, color, y):
         return obj("Red" if tag == "Redsignal" else "Green", tag=tag,
-                   comps=[comp("BoxCollider", isTrigger=True, size=[4.4, 2.4, 0.4], center=[-2.6, PROBE_WORLD_Y, 0]),
-                          comp("Animation", keys=lamp_keys(shown_first, CYCLE_RED if red_first else CYCLE_GREEN),
+                   comps=[comp("BoxCollider", isTrigger=True, size=[SIGNAL_WIDTH, 2.4, 0.4],
+                                          center=[SIGNAL_REACH_OUT - SIGNAL_WIDTH / 2, PROBE_WORLD_Y, 0]),
+                          comp("Animation", keys=lamp_keys(tag == "Redsignal", red_first),
                                wrapMode=1, playAutomatically=True)],
                    children=[mesh("Lamp", (0, y, 0.25), (0.45, 0.45, 0.1), color, prim="Sphere")])
     return {"objects": [obj(name, children=[
         mesh("Pole", (0, 2.2, 0), (0.2, 4.4, 0.2), (0.25, 0.25, 0.25)),
         mesh("Box", (0, 4.2, 0), (0.6, 1.4, 0.4), (0.1, 0.1, 0.1)),
-        lamp("Redsignal", (1, 0.1, 0.1), 4.55, red_first),
-        lamp("Greensignal", (0.1, 1, 0.2), 3.85, not red_first),
+        lamp("Redsignal", (1, 0.1, 0.1), 4.55),
+        lamp("Greensignal", (0.1, 1, 0.2), 3.85),
     ])]}
 
 
@@ -140,6 +157,54 @@ def yaw_to(p, q):
     return math.degrees(math.atan2(q[0] - p[0], q[2] - p[2]))
 
 
+# How far from the centre line a lap car may run, wide out of its turns at cruising speed.
+RUN_WIDE = 14.0
+
+
+def race_volumes(n, pts):
+    """The fail areas and booster pads of level n as tools/gen_race.py lays them: (centre, heading,
+    half width, half length)."""
+    last = len(pts) - 1
+    out = {"fail": [], "booster": []}
+    boosters = max(5 - n // 3, 1)
+    for b in range(boosters):
+        i = int(last * (b + 1) / (boosters + 1))
+        out["booster"].append((along(pts, i, 2.8 if b % 2 == 0 else -2.8), heading_at(pts, i), 2.0, 2.5))
+    gap = max(12 - n * 0.4, 6)
+    fails = 2 + n // 3
+    for f in range(fails):
+        i = int(last * (f + 0.5) / fails)
+        side = 1 if f % 2 == 0 else -1
+        out["fail"].append((along(pts, i, side * (ROAD_WIDTH / 2 + gap + 10)), heading_at(pts, i), 10.0, 30.0))
+    return out
+
+
+def inside(p, volumes, margin):
+    import math
+    for (cx, _, cz), vh, hw, hl in volumes:
+        a = math.radians(vh)
+        dx, dz = p[0] - cx, p[-1] - cz
+        if abs(dx * math.cos(a) - dz * math.sin(a)) <= hw + margin and abs(dx * math.sin(a) + dz * math.cos(a)) <= hl + margin:
+            return True
+    return False
+
+
+def touched(pts, volumes, margin=3.0, reach=RUN_WIDE):
+    """Road indices whose stretch of road (to the next index, and out to reach either side of the
+    centre line) comes within margin of one of the volumes."""
+    import math
+    out = set()
+    for j in range(len(pts) - 1):
+        for t in range(9):
+            x = pts[j][0] + (pts[j + 1][0] - pts[j][0]) * t / 8
+            z = pts[j][1] + (pts[j + 1][1] - pts[j][1]) * t / 8
+            h = math.radians(heading_at(pts, j))
+            for s in range(-int(reach), int(reach) + 1):
+                if inside((x + s * math.cos(h), z - s * math.sin(h)), volumes, margin):
+                    out |= {j, j + 1}
+    return out
+
+
 def level_traffic(n):
     pts = road_points(n)
     last = len(pts) - 1
@@ -158,10 +223,21 @@ def level_traffic(n):
             i += 1
         obstacles.append(i)
 
-    def free_runs(margin):
+    # The track's own trigger volumes: a car that runs through one sets off its trigger (and a log line)
+    # on every lap, so laps keep clear of water that reaches the road in a bend and, where the road
+    # leaves room, of the booster pads.
+    fail_near = set()
+    booster_near = touched(pts, race_volumes(n, pts)["booster"], reach=ROAD_WIDTH / 2)
+
+    def free_runs(margin, avoid_boosters=True):
         blocked = set(range(0, 3)) | set(range(ti - 3, ti + 4)) | set(range(last - 5, last + 1))
         for k in obstacles:
             blocked |= set(range(k - margin, k + margin + 1))
+        # A car overshoots its turns by up to two road points.
+        for k in fail_near:
+            blocked |= set(range(k - 2, k + 3))
+        for k in booster_near if avoid_boosters else ():
+            blocked |= set(range(k - 1, k + 2))
         runs, a = [], None
         for i in range(last + 1):
             if i not in blocked and a is None:
@@ -173,7 +249,16 @@ def level_traffic(n):
                 a = None
         return runs
     lane = LANE
-    runs = free_runs(3) or free_runs(2)
+    def longest(rs):
+        return max((b - a for a, b in rs), default=0)
+    # Where water lies close to the road all along, laps keep as far from it as the road allows.
+    for reach in (RUN_WIDE, 12, 10, 8, ROAD_WIDTH / 2):
+        fail_near = touched(pts, race_volumes(n, pts)["fail"], reach=reach)
+        runs = free_runs(3) or free_runs(2)
+        if longest(runs) < 10:
+            runs = free_runs(3, False) or free_runs(2, False)
+        if runs:
+            break
     if not runs:
         # Obstacles too close together for a lap between two of them: laps pass them in lanes nearer
         # the centre and turn only well away from them.
@@ -182,7 +267,7 @@ def level_traffic(n):
         def clear(i):
             return all(abs(i - k) >= 4 for k in obstacles)
         runs = []
-        for a, b in free_runs(-1):
+        for a, b in free_runs(-1, False):
             while a < b and not clear(a - 1):
                 a += 1
             while b > a and not clear(b + 1):
@@ -222,7 +307,13 @@ def level_traffic(n):
         # One signal per lap, in the middle of its return leg: cars queued at a red stand in the right
         # lane, off the rival's line. Both laps keep left; the two-way one only lists its entries
         # backwards.
+        # On a straight where there is one: a car queued at the red stands where no bus swings wide.
         mid = (a + b) // 2
+        for d in range(0, (b - a) // 2 - 1):
+            cand = [i for i in (mid - d, mid + d) if a + 2 <= i <= b - 2 and straight(i)]
+            if cand:
+                mid = cand[0]
+                break
         h = heading_at(pts, mid)
         # Keeping right, the signal stands on the outward leg, on a post between the lanes.
         sp = along(pts, mid, lane + 2.5 if keep_left else lane - 2.5, 0)
@@ -232,7 +323,16 @@ def level_traffic(n):
                                   f"Signal{k + 1}", sp, h if keep_left else h + 180))
     # Spurs that end by design: one car pulls off onto the verge into a halt volume, one into a barrier.
     # They sit where no lap runs: beside the scripted-car trigger and near the finish.
+    water = race_volumes(n, pts)["fail"]
     for s, (kind, i, side) in enumerate((("trigger", ti, 1), ("obstacle", last - 2, -1))):
+        # Clear of the water beside the road: further along on its own side, or else off the other side.
+        def wet(i, side):
+            return any(inside(along(pts, i, side * (ROAD_WIDTH / 2 + d)), water, 3.0) for d in range(3, 27, 2))
+        dry = [j for j in (i, i + 1, i - 1, i + 2, i - 2, i + 3, i - 3) if 2 <= j <= last - 2 and not wet(j, side)]
+        if dry:
+            i = dry[0]
+        elif not wet(i, -side):
+            side = -side
         start = along(pts, i, side * (ROAD_WIDTH / 2 + 3))
         near = along(pts, i, side * (ROAD_WIDTH / 2 + 8))
         stop = along(pts, i, side * (ROAD_WIDTH / 2 + 14))

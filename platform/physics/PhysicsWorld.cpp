@@ -789,7 +789,11 @@ void Impl::Contacts() {
       if (trig && pt.getDistance() > 0.f) continue;
       auto [it, fresh] = foundIndex.try_emplace(KeyOf(c0, c1), foundCount);
       if (fresh) {
-        if (foundCount == found.size()) found.emplace_back();
+        if (foundCount == found.size()) {
+          // Room for a whole manifold from the start: a pair slot first used by a touch of four
+          // points would otherwise grow its buffer in the middle of a race.
+          found.emplace_back().points.reserve(MANIFOLD_CACHE_SIZE);
+        }
         FoundPair& nf = found[foundCount++];
         nf.a = c0;
         nf.b = c1;

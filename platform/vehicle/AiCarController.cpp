@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/DriveGate.h"
 
@@ -14,6 +15,11 @@ namespace {
 constexpr float kKmh = 3.6f;
 // Speed kept through a turn as a share of the limit: full straight on, this little at 90 degrees.
 constexpr float kCornerShare = 0.35f;
+// Slower than this (units/s) for kStuckTime seconds while wanting to go is being held up.
+constexpr float kStuckSpeed = 1.f;
+constexpr float kStuckTime = 1.5f;
+constexpr float kBackOffTime = 1.5f;   // seconds of reversing
+constexpr float kBackOffSpeed = 4.f;   // units/s, at most
 }  // namespace
 
 const WheelSet& AiCarController::Wheels() {
@@ -46,8 +52,43 @@ void AiCarController::SetWaypoints(Transform* container) {
   direction_ = glm::dot(flat(next - prev), flat(transform()->forward())) < 0.f ? -1 : 1;
   // Do not turn back for a waypoint already behind.
   const Vector3 local = transform()->InverseTransformPoint(path_[static_cast<size_t>(nearest)]->position());
+  lane_ = 0.f;
+  if (keepPlacedLane && n > 1) {
+    const Vector3 off = at - path_[static_cast<size_t>(nearest)]->position();
+    const Vector3 right = RightAt(nearest);
+    lane_ = off.x * right.x + off.z * right.z;
+  }
   if (local.z < 0.f && n > 1) nearest = std::clamp(nearest + direction_, 0, n - 1);
   current_ = nearest;
+}
+
+Vector3 AiCarController::RightAt(int index) const {
+  const int n = waypointCount();
+  const Transform* a = path_[static_cast<size_t>(std::clamp(index - direction_, 0, n - 1))].get();
+  const Transform* b = path_[static_cast<size_t>(std::clamp(index + direction_, 0, n - 1))].get();
+  if (!a || !b) return Vector3(0.f);
+  Vector3 d = b->position() - a->position();
+  d.y = 0.f;
+  const float len = glm::length(d);
+  return len > 0.f ? Vector3(d.z, 0.f, -d.x) / len : Vector3(0.f);
+}
+
+Vector3 AiCarController::Aim(int index) const {
+  const Transform* t = path_[static_cast<size_t>(index)].get();
+  return lane_ == 0.f ? t->position() : t->position() + RightAt(index) * lane_;
+}
+
+bool AiCarController::Passed(int index) const {
+  // Past the line through the waypoint across its leg of the track: a vehicle pushed wide, or one
+  // whose turning circle is wider than the reach distance, would otherwise circle it for good.
+  const int from = index - direction_;
+  if (from < 0 || from >= waypointCount()) return false;
+  const Transform* a = path_[static_cast<size_t>(from)].get();
+  const Transform* b = path_[static_cast<size_t>(index)].get();
+  if (!a || !b) return false;
+  const Vector3 leg = b->position() - a->position();
+  const Vector3 beyond = transform()->position() - Aim(index);
+  return leg.x * beyond.x + leg.z * beyond.z > 0.f;
 }
 
 bool AiCarController::FindTrack() {
@@ -84,8 +125,8 @@ void AiCarController::FixedUpdate() {
     ws.Hold(brakeTorque);
     return;
   }
-  Vector3 local = transform()->InverseTransformPoint(target->position());
-  if (std::hypot(local.x, local.z) < reachDistance) {
+  Vector3 local = transform()->InverseTransformPoint(Aim(current_));
+  if (std::hypot(local.x, local.z) < reachDistance || Passed(current_)) {
     int next = current_ + direction_;
     if (next < 0 || next >= waypointCount()) {
       if (!loop) {
@@ -96,7 +137,7 @@ void AiCarController::FixedUpdate() {
       next = direction_ > 0 ? 0 : waypointCount() - 1;
     }
     current_ = next;
-    if (Transform* t = path_[static_cast<size_t>(current_)].get()) local = transform()->InverseTransformPoint(t->position());
+    if (path_[static_cast<size_t>(current_)].get()) local = transform()->InverseTransformPoint(Aim(current_));
   }
 
   const float bearing = std::atan2(local.x, local.z) * math::Rad2Deg;
@@ -106,6 +147,19 @@ void AiCarController::FixedUpdate() {
   Rigidbody* rb = body_.get();
   if (!rb) body_ = rb = GetComponent<Rigidbody>();
   const float forward = rb ? glm::dot(rb->velocity(), transform()->forward()) : 0.f;
+  // Held against something (a car across the lane, a wall after a knock): back off with the wheels
+  // turned the other way, so the nose swings towards the track, then drive on.
+  const float dt = Time::fixedDeltaTime;
+  if (backingOff_ > 0.f) {
+    backingOff_ -= dt;
+    ws.Drive(forward > -kBackOffSpeed ? -motorTorque : 0.f, 0.f, -steer);
+    return;
+  }
+  blocked_ = wanted > 2.f * kStuckSpeed && forward < kStuckSpeed ? blocked_ + dt : 0.f;
+  if (blocked_ > kStuckTime) {
+    blocked_ = 0.f;
+    backingOff_ = kBackOffTime;
+  }
   float motor = 0.f, brake = 0.f;
   if (forward < wanted) motor = motorTorque * math::Clamp((wanted - forward) / 3.f, 0.2f, 1.f);
   else if (forward > wanted + 1.5f) brake = brakeTorque * math::Clamp((forward - wanted) / 5.f, 0.1f, 1.f);
@@ -126,7 +180,8 @@ void AiCarController::Describe(TypeInfo<AiCarController>& t) {
       .field("brakeTorque", &AiCarController::brakeTorque)
       .field("maxSteerAngle", &AiCarController::maxSteerAngle)
       .field("reachDistance", &AiCarController::reachDistance)
-      .field("loop", &AiCarController::loop);
+      .field("loop", &AiCarController::loop)
+      .field("keepPlacedLane", &AiCarController::keepPlacedLane);
 }
 
 REGISTER_TYPE(AiCarController)

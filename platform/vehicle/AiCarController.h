@@ -28,6 +28,9 @@ class AiCarController : public Component {
   float maxSteerAngle = 30.f;    // degrees
   float reachDistance = 6.f;     // a waypoint this close (on the ground plane) is passed
   bool loop = false;             // after the last waypoint, start over; else stop there
+  // Drive the track at the sideways offset the vehicle was placed at (a lane beside the track's
+  // own), rather than on the track itself.
+  bool keepPlacedLane = false;
 
   // Index of the waypoint being driven to; -1 before the track is found.
   int currentWaypoint() const { return current_; }
@@ -46,13 +49,21 @@ class AiCarController : public Component {
  private:
   const WheelSet& Wheels();
   bool FindTrack();
+  bool Passed(int index) const;
+  // Where the vehicle aims for waypoint index: the waypoint, moved by the lane offset to the right
+  // of the direction of travel there.
+  Vector3 Aim(int index) const;
+  Vector3 RightAt(int index) const;
   WheelSet set_;
   Ptr<Rigidbody> body_;
   std::vector<Ptr<Transform>> path_;
   int current_ = -1;
   int direction_ = 1;  // +1 along the children's order, -1 against it
+  float lane_ = 0.f;   // units to the right of the track, with keepPlacedLane
   bool finished_ = false;
   bool released_ = false;
+  float blocked_ = 0.f;     // seconds held up so far
+  float backingOff_ = 0.f;  // seconds of reversing left
 };
 
 }  // namespace eng

@@ -318,6 +318,87 @@ TEST_F(AiVehicleTest, AiGateHoldsEveryAiButNotThePlayer) {
   Hold(KeyCode::Up, false);
 }
 
+// Knocked wide past its target, out of reach of it, it drives on to the next instead of turning
+// back to circle it.
+TEST_F(AiVehicleTest, AWaypointPassedWideCountsAsReached) {
+  Transform* track = Make("Waypoints")->transform();
+  for (float z : {20.f, 40.f, 120.f}) {
+    GameObject* w = Make("WP", track);
+    w->transform()->SetPosition({0, 0, z});
+  }
+  GameObject* car = Car(Vector3(0, 0, 0));
+  auto* ai = car->AddComponent<AiCarController>();
+  ai->speedLimit = 40.f;
+  for (int f = 0; f < 600 && ai->currentWaypoint() < 1; ++f) Frames(1);
+  ASSERT_EQ(ai->currentWaypoint(), 1);
+  car->transform()->SetPosition({9, 0.6f, 44});  // beyond the second waypoint's line, 9.8 from it
+  float lowest = 1e9f;
+  for (int f = 0; f < 180; ++f) {
+    Frames(1);
+    lowest = std::min(lowest, car->transform()->position().z);
+  }
+  EXPECT_EQ(ai->currentWaypoint(), 2);
+  EXPECT_GT(lowest, 42.f);
+}
+
+// Driven into a wall on the way to its target, it backs off and finds its way round.
+TEST_F(AiVehicleTest, HeldAgainstAWallItBacksOffAndGetsRound) {
+  GameObject* wall = Make("Wall");
+  wall->transform()->SetPosition({-4, 1, 5});
+  wall->AddComponent<BoxCollider>()->size = {20, 2, 1};
+  Transform* track = Make("Waypoints")->transform();
+  for (Vector3 p : {Vector3(12, 0, 20), Vector3(12, 0, 60)}) {
+    GameObject* w = Make("WP", track);
+    w->transform()->SetPosition(p);
+  }
+  GameObject* car = Car(Vector3(0, 0, 0));
+  auto* ai = car->AddComponent<AiCarController>();
+  ai->speedLimit = 40.f;
+  float backwards = 0.f;
+  for (int f = 0; f < 20 * 60 && ai->currentWaypoint() < 1; ++f) {
+    Frames(1);
+    backwards = std::min(backwards, Kmh(car));
+  }
+  EXPECT_LT(backwards, -3.f);
+  EXPECT_EQ(ai->currentWaypoint(), 1);
+}
+
+// Placed a lane beside its track, it keeps to that lane whichever way it drives the track; without
+// the setting it closes on the track itself.
+TEST_F(AiVehicleTest, KeepsTheLaneItWasPlacedIn) {
+  struct Case {
+    float x, z, yaw;
+    bool keep;
+    float expectX;
+  };
+  for (const Case& c : {Case{3, 0, 0, true, 3}, Case{-3, 200, 180, true, -3}, Case{3, 0, 0, false, 0}}) {
+    Transform* track = Make("Lane")->transform();
+    for (float z = 20; z <= 180; z += 20) {
+      GameObject* w = Make("WP", track);
+      w->transform()->SetPosition({0, 0, z});
+    }
+    GameObject* car = Car(Vector3(c.x, 0, c.z), c.yaw);
+    auto* ai = car->AddComponent<AiCarController>();
+    ai->keepPlacedLane = c.keep;
+    ai->SetWaypoints(track);
+    ai->speedLimit = 40.f;
+    float worst = 0.f;
+    int within = 0;
+    for (int f = 0; f < 1200 && !ai->finished(); ++f) {
+      Frames(1);
+      const float z = car->transform()->position().z;
+      if (z > 60.f && z < 140.f) {
+        ++within;
+        worst = std::max(worst, std::fabs(car->transform()->position().x - c.expectX));
+      }
+    }
+    EXPECT_GT(within, 60) << "never drove the middle of the track";
+    EXPECT_LT(worst, 0.5f) << c.x << " " << c.yaw << " " << c.keep;
+    engine->DestroyImmediate(car);
+    engine->DestroyImmediate(track->gameObject());
+  }
+}
+
 TEST_F(AiVehicleTest, WithoutATrackItHolds) {
   GameObject* car = Car(Vector3(0, 0, 0));
   auto* ai = car->AddComponent<AiCarController>();

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "gameplay/TrafficCar.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
@@ -64,6 +67,7 @@ TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
   }
   EXPECT_GE(laps, 2);
 
+  const uint64_t before = eng::Log::Lines().empty() ? 0 : eng::Log::Lines().back().seq;
   const int frames = kLimits[n - 1] * 60;
   for (int f = 0; f < frames; ++f) {
     Frames(1);
@@ -87,6 +91,14 @@ TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
       ASSERT_LT(std::fabs(p.z - gc.z), half.z) << c->name();
     }
   }
+  // No lap runs through the water beside the road (each entry is a trigger event and a log line).
+  // Still open: on levels 3, 9 and 14 the water lies so close along the whole road that a lap car
+  // running wide out of its turn still reaches it.
+  const bool waterOpen = n == 3 || n == 9 || n == 14;
+  for (const eng::LogLine& l : eng::Log::Lines())
+    if (l.seq > before && !waterOpen) {
+      EXPECT_NE(l.text, "FailCube...AI") << "a traffic car drove into a fail area";
+    }
   const double end = eng::Time::time;
   for (TrafficCar* c : cars) {
     const Track& t = track[c];
@@ -114,13 +126,19 @@ TEST_F(TrafficContentTest, CarTemplateIsWiredUp) {
   ASSERT_EQ(tc->Brakelights.size(), 2u);
   EXPECT_TRUE(tc->Brakelights[0] && tc->Brakelights[1]);
   EXPECT_TRUE(tc->Thisaudio && tc->Vehiclesound);
-  // The probes sit ahead of the hull, so no ray starts inside the car's own collider.
+  // The probes sit just inside the hull's front: a ray starting ahead of the bumper would start
+  // inside a vehicle the car already touches and miss it.
   const eng::BoxCollider* hull = car->GetComponent<eng::BoxCollider>();
-  EXPECT_GT(tc->Raycastobj->transform()->localPosition.z, hull->center.z + hull->size.z * 0.5f);
+  const float front = hull->center.z + hull->size.z * 0.5f;
+  for (eng::GameObject* p : {tc->Raycastobj.get(), tc->RaycastobjLeft.get(), tc->RaycastobjRight.get()}) {
+    EXPECT_LT(p->transform()->localPosition.z, front) << p->name;
+    EXPECT_GT(p->transform()->localPosition.z, front - 1.f) << p->name;
+  }
 }
 
-// A: red for 5 s, then green for 9; B: green for 9 s, then red for 5.
-TEST_F(TrafficContentTest, SignalPostsAlternateRedAndGreen) {
+// A starts red, B green; each shows one colour at a time, red always for 5 s, green for phases of
+// uneven length, so that no lap can keep in step with its signal.
+TEST_F(TrafficContentTest, SignalPostsShowOneColourWithRedsOfFiveAndUnevenGreens) {
   GameObject* a = Place("prefabs/traffic/waypoint/SignalPostA");
   GameObject* b = Place("prefabs/traffic/waypoint/SignalPostB");
   ASSERT_TRUE(a && b);
@@ -129,26 +147,42 @@ TEST_F(TrafficContentTest, SignalPostsAlternateRedAndGreen) {
       if (c->gameObject()->tag == tag) return c->gameObject();
     return nullptr;
   };
+  ASSERT_TRUE(lamp(a, "Redsignal") && lamp(a, "Greensignal") && lamp(b, "Redsignal") && lamp(b, "Greensignal"));
   // Shown: at its place, where the cars' rays run; hidden: far below the road.
   auto shown = [&](GameObject* post, const char* tag) { return lamp(post, tag)->transform()->localPosition.y > -1.f; };
-  ASSERT_TRUE(lamp(a, "Redsignal") && lamp(a, "Greensignal"));
   Frames(1);
   EXPECT_TRUE(shown(a, "Redsignal"));
-  EXPECT_FALSE(shown(a, "Greensignal"));
-  EXPECT_FALSE(shown(b, "Redsignal"));
   EXPECT_TRUE(shown(b, "Greensignal"));
-  Seconds(5.2f);
-  EXPECT_FALSE(shown(a, "Redsignal"));
-  EXPECT_TRUE(shown(a, "Greensignal"));
-  EXPECT_FALSE(shown(b, "Redsignal"));
-  Seconds(4.f);
-  EXPECT_TRUE(shown(b, "Redsignal"));
-  EXPECT_FALSE(shown(b, "Greensignal"));
-  EXPECT_TRUE(shown(a, "Greensignal"));
-  Seconds(5.f);  // past one whole cycle: back to the start
-  EXPECT_TRUE(shown(a, "Redsignal"));
-  EXPECT_FALSE(shown(a, "Greensignal"));
-  EXPECT_TRUE(shown(b, "Greensignal"));
+  std::map<GameObject*, std::vector<std::pair<bool, double>>> phases;  // red?, length
+  std::map<GameObject*, double> since{{a, eng::Time::time}, {b, eng::Time::time}};
+  std::map<GameObject*, bool> red{{a, true}, {b, false}};
+  std::map<GameObject*, int> dark;
+  for (int f = 0; f < 90 * 60; ++f) {
+    Frames(1);
+    for (GameObject* post : {a, b}) {
+      const bool r = shown(post, "Redsignal"), g = shown(post, "Greensignal");
+      ASSERT_FALSE(r && g) << post->name << " at " << eng::Time::time;
+      // A frame may fall inside the hundredth of a second in which one lamp goes and the other comes.
+      dark[post] = r || g ? 0 : dark[post] + 1;
+      ASSERT_LE(dark[post], 1) << post->name << " at " << eng::Time::time;
+      if (!r && !g) continue;
+      if (r != red[post]) {
+        phases[post].push_back({red[post], eng::Time::time - since[post]});
+        red[post] = r;
+        since[post] = eng::Time::time;
+      }
+    }
+  }
+  for (GameObject* post : {a, b}) {
+    std::set<long> greens;
+    for (size_t i = 1; i < phases[post].size(); ++i) {  // the first may be cut short
+      const auto& [isRed, length] = phases[post][i];
+      if (isRed) EXPECT_NEAR(length, 5.0, 0.1) << post->name;
+      else greens.insert(std::lround(length));
+    }
+    EXPECT_GE(phases[post].size(), 10u) << post->name;
+    EXPECT_GE(greens.size(), 2u) << post->name << ": every green as long as the others";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TrafficCarLevelTest, ::testing::Range(1, 16));

@@ -253,6 +253,27 @@ TEST_F(TrafficCarSenseTest, ResetRestoresTheSetUpPoseAndBodyAfterAShortDelay) {
   EXPECT_FALSE(tc->Ismoving);
 }
 
+// Put back behind the spot it drove to, the car's probes face its own hull there for a frame: that
+// is no car ahead.
+TEST_F(TrafficCarSenseTest, ResetCarIsNotSlowedByItsOwnHullAtItsOldPose) {
+  GameObject* container = Container({{"A", {0, 0, 200}}, {"B", {0, 0, 400}}, {"C", {0, 0, 600}}});
+  TrafficCar* tc = Car("Car", {0, 0, 0}, 0.f, container);
+  Frames(1);
+  Seconds(2.1f);
+  ASSERT_TRUE(tc->Ismoving);
+  // Its old hull, 2.1 units either side of its centre, lies ahead of the set-up probe within 5 units.
+  for (int i = 0; i < 600 && tc->transform()->position().z < 6.f; ++i) Frames(1);
+  ASSERT_GT(tc->transform()->position().z, 6.f);
+  ASSERT_LT(tc->transform()->position().z, 8.f);
+  tc->transform()->SetPosition({0, 0, 6.5f});  // exactly where the hull ends 4.4 units ahead of the probe
+  tc->Resetcar();
+  while (!BodyOf(tc)) Frames(1);
+  Frames(1);
+  EXPECT_FALSE(tc->Isslowdown);
+  EXPECT_FLOAT_EQ(BodyOf(tc)->drag, 0.05f);
+  EXPECT_TRUE(LightsOff(tc));
+}
+
 TEST_F(TrafficCarSenseTest, ForcePushLastsAboutSixtyOneHundredthsAndEndsStill) {
   for (float dir : {1.f, -1.f}) {
     TrafficCar* tc = Car("Car", {0, 30, 0});  // in the air: no ground friction on the push

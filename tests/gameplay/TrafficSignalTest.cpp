@@ -99,7 +99,8 @@ TEST_P(TrafficSignalTest, CarsStopAtFacingRedsAndCruiseBetween) {
       for (const Signal& s : signals) {
         const Vector3 local = s.post->transform()->InverseTransformPoint(p);
         const bool facing = std::fabs(yaw - s.post->transform()->eulerAngles().y) >= 170.f;
-        const bool inLane = local.x < -0.4f && local.x > -4.8f;
+        // Across the lane and the verge beyond the post, where the signal's boxes reach.
+        const bool inLane = local.x < 8.f && local.x > -4.8f;
         Approach& a = log.at[s.post];
         if (inLane && facing && a.z > 0.f && a.z < 10.f && local.z <= 0.f && s.RedShown() && a.redWhenNear && !c->IsRedSignal) {
           ++log.runs;
@@ -110,8 +111,11 @@ TEST_P(TrafficSignalTest, CarsStopAtFacingRedsAndCruiseBetween) {
       }
     }
   }
+  int stops = 0, releases = 0;
   for (TrafficCar* c : cars) {
     const CarLog& log = logs[c];
+    stops += log.stops;
+    releases += log.releases;
     // Released at green: no stop outlasts the red phase (a queued car goes with the car ahead).
     EXPECT_LE(log.longestStop, 5.5) << c->name();
     EXPECT_GE(log.releases, log.stops - 1) << c->name();
@@ -125,6 +129,9 @@ TEST_P(TrafficSignalTest, CarsStopAtFacingRedsAndCruiseBetween) {
     // Level: the probes' rays stay off the road.
     EXPECT_LT(log.pitch, 10.f) << c->name();
   }
+  // The signals' uneven phases keep no lap in step with them: some car in every level meets a red.
+  EXPECT_GT(stops, 0) << "no car of level " << n << " ever met a red";
+  EXPECT_GT(releases, 0) << "no car of level " << n << " was ever released at green";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TrafficSignalTest, ::testing::Range(1, 16));
