@@ -11,11 +11,11 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1280x720 2340x1080 2400x1080 1280x960)
 
 faults=0
+players=()
 pages=(gift profile menuad menu rate social settings tip levels bus bet match exit popad)
 for size in "${sizes[@]}"; do
   out="$work/$size"
   mkdir -p "$out"
-  rm -rf "$work/data"
   cat >"$out/menu.script" <<SCRIPT
 pref int STORECOINS 12000
 expect scene Startup
@@ -90,14 +90,41 @@ wait 0.6
 expect active KitViews/PopAd
 screenshot "$out/popad.png"
 SCRIPT
-  run_player "$bin" "$out/menu.script" --size "$size"
-  w=${size%x*} h=${size#*x}
-  for shot in "${pages[@]}"; do
-    [ -f "$out/$shot.png" ] || { echo "no $shot screenshot at $size"; exit 1; }
-    cp "$out/$shot.png" "$out/${shot}_$size.png"
-    keep "$out/${shot}_$size.png"
-    png picture "$out/$shot.png" "$w" "$h"
-    png layout "$out/$shot.png" Levels Viewport || faults=$((faults + 1))
-  done
+  # The sizes play at once, each on its own saved game: the script waits in real time.
+  (
+    status=0
+    timeout 120 "$bin" --script "$out/menu.script" --data-dir "$out/data" --seed 1 --size "$size" \
+      >"$out/run.log" 2>&1 || status=$?
+    echo "$status" >"$out/status"
+  ) &
+  players+=($!)
 done
+wait "${players[@]}"
+# Each size's pictures are read in a process of their own; a failed picture check stops that size.
+checks=()
+for size in "${sizes[@]}"; do
+  out="$work/$size"
+  grep -v '^ALSA lib' "$out/run.log" || true
+  [ "$(cat "$out/status")" -eq 0 ] || { echo "player at $size exited with status $(cat "$out/status")"; exit 1; }
+  (
+    w=${size%x*} h=${size#*x}
+    n=0
+    for shot in "${pages[@]}"; do
+      [ -f "$out/$shot.png" ] || { echo "no $shot screenshot at $size"; exit 1; }
+      cp "$out/$shot.png" "$out/${shot}_$size.png"
+      keep "$out/${shot}_$size.png"
+      png picture "$out/$shot.png" "$w" "$h"
+      png layout "$out/$shot.png" Levels=LevelsView Viewport || n=$((n + 1))
+    done
+    echo "$n" >"$out/faults"
+  ) >"$out/check.log" 2>&1 &
+  checks+=($!)
+done
+status=0
+for i in "${!checks[@]}"; do
+  wait "${checks[$i]}" || status=1
+  cat "$work/${sizes[$i]}/check.log"
+done
+[ "$status" -eq 0 ] || exit 1
+for size in "${sizes[@]}"; do faults=$((faults + $(cat "$work/$size/faults"))); done
 [ "$faults" -eq 0 ] || { echo "$faults pages are not laid out for their screen"; exit 1; }

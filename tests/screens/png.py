@@ -228,11 +228,18 @@ def layout_faults(report, viewports=()):
     shown = shown[front:]
     faults = []
 
+    # A viewport is named by itself, or as CONTENT=VIEW where a scroll view's content lies beside the
+    # rectangle that clips it.
+    views = dict(v.split("=", 1) if "=" in v else (v, None) for v in viewports)
+
     def in_view(g):
         parts = g["path"].split("/")
         for i in range(len(parts) - 1, 0, -1):
-            if parts[i - 1] in viewports:
-                return report["rects"].get("/".join(parts[:i]))
+            if parts[i - 1] in views:
+                view = views[parts[i - 1]]
+                if view is None:
+                    return report["rects"].get("/".join(parts[:i]))
+                return report["rects"].get("/".join(parts[:i - 1] + [view]))
         return None
 
     visible = []
