@@ -10,7 +10,6 @@
 
 #include "gameplay/TrafficCar.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/support/TestWorld.h"
@@ -24,13 +23,6 @@ using eng::Vector3;
 constexpr int kLimits[15] = {120, 80, 80, 120, 110, 100, 110, 120, 130, 180, 180, 180, 180, 180, 180};
 
 class TrafficCarLevelTest : public eng::test::TestWorld, public ::testing::WithParamInterface<int> {
- protected:
-  GameObject* Place(const std::string& path) {
-    std::string err;
-    GameObject* t = eng::SceneFiles::Prefab(path, err);
-    EXPECT_NE(t, nullptr) << err;
-    return t ? engine->Instantiate(t) : nullptr;
-  }
 };
 
 struct Track {
@@ -42,12 +34,12 @@ struct Track {
 
 TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
   const int n = GetParam();
-  GameObject* level = Place("prefabs/levels/Level_" + std::to_string(n));
+  GameObject* level = PlacePrefab("prefabs/levels/Level_" + std::to_string(n));
   ASSERT_TRUE(level);
   // Levels carry their traffic as a child; the first level's road is kept clear, so its traffic is
   // placed here to run it all the same.
   eng::Transform* own = level->transform()->Find("Traffic");
-  GameObject* traffic = own ? own->gameObject() : Place("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
+  GameObject* traffic = own ? own->gameObject() : PlacePrefab("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
   ASSERT_TRUE(traffic);
   GameObject* ground = nullptr;
   for (eng::Transform* c : level->transform()->children())
@@ -115,7 +107,7 @@ TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
 class TrafficContentTest : public TrafficCarLevelTest {};
 
 TEST_F(TrafficContentTest, CarTemplateIsWiredUp) {
-  GameObject* car = Place("prefabs/traffic/waypoint/TrafficCar");
+  GameObject* car = PlacePrefab("prefabs/traffic/waypoint/TrafficCar");
   ASSERT_NE(car, nullptr);
   TrafficCar* tc = car->GetComponent<TrafficCar>();
   ASSERT_NE(tc, nullptr);
@@ -139,8 +131,8 @@ TEST_F(TrafficContentTest, CarTemplateIsWiredUp) {
 // A starts red, B green; each shows one colour at a time, red always for 5 s, green for phases of
 // uneven length, so that no lap can keep in step with its signal.
 TEST_F(TrafficContentTest, SignalPostsShowOneColourWithRedsOfFiveAndUnevenGreens) {
-  GameObject* a = Place("prefabs/traffic/waypoint/SignalPostA");
-  GameObject* b = Place("prefabs/traffic/waypoint/SignalPostB");
+  GameObject* a = PlacePrefab("prefabs/traffic/waypoint/SignalPostA");
+  GameObject* b = PlacePrefab("prefabs/traffic/waypoint/SignalPostB");
   ASSERT_TRUE(a && b);
   auto lamp = [](GameObject* post, const char* tag) -> GameObject* {
     for (eng::Transform* c : post->transform()->children())

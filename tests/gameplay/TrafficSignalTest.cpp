@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gameplay/TrafficCar.h"
-#include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
 #include "tests/support/TestWorld.h"
 
@@ -38,21 +37,14 @@ struct CarLog {
 };
 
 class TrafficSignalTest : public eng::test::TestWorld, public ::testing::WithParamInterface<int> {
- protected:
-  GameObject* Place(const std::string& path) {
-    std::string err;
-    GameObject* t = eng::SceneFiles::Prefab(path, err);
-    EXPECT_NE(t, nullptr) << err;
-    return t ? engine->Instantiate(t) : nullptr;
-  }
 };
 
 TEST_P(TrafficSignalTest, CarsStopAtFacingRedsAndCruiseBetween) {
   const int n = GetParam();
-  GameObject* level = Place("prefabs/levels/Level_" + std::to_string(n));
+  GameObject* level = PlacePrefab("prefabs/levels/Level_" + std::to_string(n));
   ASSERT_TRUE(level);
   eng::Transform* own = level->transform()->Find("Traffic");
-  GameObject* traffic = own ? own->gameObject() : Place("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
+  GameObject* traffic = own ? own->gameObject() : PlacePrefab("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
   ASSERT_TRUE(traffic);
 
   std::vector<Signal> signals;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/core/Input.h"
-#include "platform/core/SceneFile.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "shell/TerrainTextureProbe.h"
@@ -19,16 +18,10 @@ using eng::Vector3;
 
 class WorldBoundsTest : public eng::test::TestWorld {
  protected:
-  GameObject* Place(const std::string& path) {
-    std::string err;
-    GameObject* t = eng::SceneFiles::Prefab(path, err);
-    EXPECT_NE(t, nullptr) << err;
-    return t ? engine->Instantiate(t) : nullptr;
-  }
   // Level 1 (no waypoint traffic); its crossing car stays parked out of the way.
   void SetUp() override {
     TestWorld::SetUp();
-    level = Place("prefabs/levels/Level_1");
+    level = PlacePrefab("prefabs/levels/Level_1");
     ASSERT_TRUE(level);
     if (eng::Transform* car = level->transform()->Find("ScriptedCar")) car->gameObject()->SetActive(false);
   }
@@ -43,7 +36,7 @@ class WorldBoundsTest : public eng::test::TestWorld {
   }
   // The free bus, standing at pos and heading yaw degrees.
   GameObject* Bus(Vector3 pos, float yaw) {
-    GameObject* bus = Place("prefabs/buses/Bus1");
+    GameObject* bus = PlacePrefab("prefabs/buses/Bus1");
     bus->transform()->SetPosition(pos);
     bus->transform()->SetEulerAngles({0.f, yaw, 0.f});
     return bus;

@@ -59,6 +59,13 @@ GameObject* TestWorld::MakeUi(const std::string& name, Transform* parent) {
   return engine->CreateObject(name, parent, true);
 }
 
+GameObject* TestWorld::PlacePrefab(const std::string& path) {
+  std::string err;
+  GameObject* t = SceneFiles::Prefab(path, err);
+  EXPECT_NE(t, nullptr) << err;
+  return t ? engine->Instantiate(t) : nullptr;
+}
+
 void TestWorld::LoadSceneText(const std::string& json, const std::string& name) {
   const std::string err = engine->LoadSceneWith(
       name, [&](const std::string&, Scene& into) { return SceneFiles::LoadText(json, name + ".json", into); });

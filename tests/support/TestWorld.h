@@ -23,6 +23,8 @@ class TestWorld : public ::testing::Test {
   // A new active root object in the active scene.
   GameObject* Make(const std::string& name, Transform* parent = nullptr);
   GameObject* MakeUi(const std::string& name, Transform* parent = nullptr);
+  // An instance of a prefab under assets/ in the active scene; null (and a failure) when it cannot load.
+  GameObject* PlacePrefab(const std::string& path);
   // Loads a scene from JSON text as the active scene (its objects get Awake/OnEnable).
   void LoadSceneText(const std::string& json, const std::string& name = "Test");
   // True when a log line containing text was written since the test began.
