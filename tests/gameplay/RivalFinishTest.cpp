@@ -18,6 +18,14 @@
 
 namespace {
 
+// A race runs many times slower under AddressSanitizer: there a few seeds look for memory faults, and
+// the plain build checks the tuning on all twenty.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kLastSeed = 4;
+#else
+constexpr unsigned kLastSeed = 21;
+#endif
+
 class RivalFinishTest : public eng::test::TestWorld, public ::testing::WithParamInterface<int> {
  protected:
   // The race scene with its level list narrowed to level n, so the multiplayer draw lands on it.
@@ -94,7 +102,7 @@ TEST_P(RivalFinishTest, RivalFinishesWithinAQuarterOfItsClearRoadTime) {
   LoadRace(n, false);
   const double clear = RaceTime(200);
   ASSERT_GT(clear, 0) << "the rival does not finish level " << n << " even on a clear road";
-  for (unsigned seed = 2; seed <= 21; ++seed) {
+  for (unsigned seed = 2; seed <= kLastSeed; ++seed) {
     eng::Random::Seed(seed);
     LoadRace(n, true);
     const double t = RaceTime(clear * 1.5);
