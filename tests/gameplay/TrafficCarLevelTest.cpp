@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
-#include "tests/support/TestWorld.h"
+#include "tests/gameplay/LevelTrafficFixture.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ using eng::Vector3;
 // Seconds on the clock of each level, as the race gives them.
 constexpr int kLimits[15] = {120, 80, 80, 120, 110, 100, 110, 120, 130, 180, 180, 180, 180, 180, 180};
 
-class TrafficCarLevelTest : public eng::test::TestWorld, public ::testing::WithParamInterface<int> {
-};
+class TrafficCarLevelTest : public LevelTrafficFixture {};
 
 struct Track {
   int last = -1;
@@ -34,12 +33,9 @@ struct Track {
 
 TEST_P(TrafficCarLevelTest, TrafficKeepsMovingForTheWholeRace) {
   const int n = GetParam();
-  GameObject* level = PlacePrefab("prefabs/levels/Level_" + std::to_string(n));
+  GameObject* traffic = nullptr;
+  GameObject* level = PlaceLevel(n, traffic);
   ASSERT_TRUE(level);
-  // Levels carry their traffic as a child; the first level's road is kept clear, so its traffic is
-  // placed here to run it all the same.
-  eng::Transform* own = level->transform()->Find("Traffic");
-  GameObject* traffic = own ? own->gameObject() : PlacePrefab("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
   ASSERT_TRUE(traffic);
   GameObject* ground = nullptr;
   for (eng::Transform* c : level->transform()->children())

@@ -9,7 +9,7 @@
 
 #include "gameplay/TrafficCar.h"
 #include "platform/core/Time.h"
-#include "tests/support/TestWorld.h"
+#include "tests/gameplay/LevelTrafficFixture.h"
 
 namespace {
 
@@ -36,15 +36,13 @@ struct CarLog {
   std::map<GameObject*, Approach> at;
 };
 
-class TrafficSignalTest : public eng::test::TestWorld, public ::testing::WithParamInterface<int> {
-};
+class TrafficSignalTest : public LevelTrafficFixture {};
 
 TEST_P(TrafficSignalTest, CarsStopAtFacingRedsAndCruiseBetween) {
   const int n = GetParam();
-  GameObject* level = PlacePrefab("prefabs/levels/Level_" + std::to_string(n));
+  GameObject* traffic = nullptr;
+  GameObject* level = PlaceLevel(n, traffic);
   ASSERT_TRUE(level);
-  eng::Transform* own = level->transform()->Find("Traffic");
-  GameObject* traffic = own ? own->gameObject() : PlacePrefab("prefabs/levels/traffic/Level" + std::to_string(n) + "_Traffic");
   ASSERT_TRUE(traffic);
 
   std::vector<Signal> signals;
