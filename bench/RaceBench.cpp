@@ -3,6 +3,7 @@
 // stepping the same bodies on its own. Then the growth with more traffic, and the heap allocations of
 // a steady frame, which must be none.
 #include <benchmark/benchmark.h>
+#include "GameNames.h"
 #include "SourceDir.h"
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -95,7 +96,7 @@ struct Race {
     for (uint64_t seed = 1;; ++seed) {
       Menu::isSinglePlayer = false;
       Random::Seed(seed);
-      if (!engine->LoadSceneNow("Theme_1").empty()) std::abort();
+      if (!engine->LoadSceneNow(scenes::Theme_1.name).empty()) std::abort();
       if (LevelSelectPage::CurrentLevel == 15) break;
     }
     lm = LevelManager::Obj.get();

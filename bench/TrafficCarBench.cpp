@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameNames.h"
 #include "gameplay/TrafficCar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -51,7 +52,7 @@ struct World {
   TrafficCar* Car(float angle, int target) {
     GameObject* car = engine.CreateObject("Car");
     car->tag = "AI";
-    car->layer = 13;
+    car->layer = layers::Traffic;
     car->transform()->SetPosition(Vector3(kRing * std::sin(angle), 0.3f, kRing * std::cos(angle)));
     car->transform()->SetEulerAngles(Vector3(0, angle * 57.2957795f + 90.f, 0));
     auto* hull = car->AddComponent<BoxCollider>();

@@ -1,4 +1,5 @@
 #include "gameplay/LevelManager.h"
+#include "GameNames.h"
 
 #include <glm/geometric.hpp>
 
@@ -219,7 +220,7 @@ void LevelManager::Retry() {
   eng::SceneManager::LoadScene(name);
 }
 
-void LevelManager::Home() { eng::SceneManager::LoadScene("Menu"); }
+void LevelManager::Home() { eng::SceneManager::LoadScene(scenes::Menu.name); }
 
 float LevelManager::CheckDistance(GameObject* startposi, GameObject* Finishposi) const {
   if (!startposi || !Finishposi) return 0.f;

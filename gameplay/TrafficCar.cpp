@@ -1,4 +1,5 @@
 #include "gameplay/TrafficCar.h"
+#include "GameNames.h"
 
 #include <cmath>
 
@@ -54,12 +55,6 @@ void TrafficCar::Describe(eng::TypeInfo<TrafficCar>& t) {
 }
 REGISTER_TYPE(TrafficCar)
 
-namespace {
-constexpr int kVehicleLayer = 8;
-constexpr int kTrafficLayer = 13;
-constexpr int kWheelLayer = 14;
-}  // namespace
-
 eng::Rigidbody* TrafficCar::Body() const {
   eng::Rigidbody* b = Myrigidbody.get();
   return b && !b->IsDestroying() ? b : nullptr;
@@ -78,7 +73,7 @@ void TrafficCar::Start() {
   Initialpos = transform()->localPosition;
   Initialrot = transform()->localEulerAngles();
   Setwheelstatus(false);
-  eng::Physics::IgnoreLayerCollision(kVehicleLayer, kTrafficLayer, false);
+  eng::Physics::IgnoreLayerCollision(layers::Vehicle, layers::Traffic, false);
   if (eng::AudioSource* a = Thisaudio.get()) {
     a->dopplerLevel = 0.f;
     a->volume = 0.75f;
@@ -139,9 +134,9 @@ void TrafficCar::Setwheelstatus(bool Enablestatus) {
     if (!w) continue;
     w->set_enabled(Enablestatus);
     w->radius = Enablestatus ? 0.75f : 0.f;
-    w->gameObject()->layer = kWheelLayer;
+    w->gameObject()->layer = layers::Wheel;
   }
-  eng::Physics::IgnoreLayerCollision(kVehicleLayer, kWheelLayer, true);
+  eng::Physics::IgnoreLayerCollision(layers::Vehicle, layers::Wheel, true);
 }
 
 void TrafficCar::LateUpdate() {

@@ -48,9 +48,11 @@ class TrafficCar : public eng::Component {
   void DriveStep();
   void MoveAIenemyCar();
   void Muteallsounds();
+  // Nothing in the game calls these two; they are bindable by name, but no scene binds them.
   void Resetcar();
   void Slowdownfalse();
-  // Timed pushes; nothing in the game starts them, a scene binding or a test may.
+  // Timed pushes. Nothing in the game starts them, and no scene can (routines are not bindable by
+  // name): only the tests run them.
   eng::Routine Slowdownvehicle();
   eng::Routine foreceapply(float Direction, float Dirnew);
   eng::Routine Sideforce(float Direction);

@@ -1,4 +1,5 @@
 #include "monetisation/AdManager.h"
+#include "GameNames.h"
 
 #include <algorithm>
 #include <memory>
@@ -288,7 +289,7 @@ eng::Routine AdManager::OpenMenuScene(float waitTime, bool IsFromXml) {
   if (IsMenuLoaded) co_return;
   Log::Info(Cat("-------- CallToOpenMenuScene IsFromXml=", IsFromXml));
   CancelInvoke("OpenMenuScene");
-  eng::SceneManager::LoadScene(1);
+  eng::SceneManager::LoadScene(scenes::Menu.buildIndex);
   IsMenuLoaded = true;
 }
 
@@ -304,7 +305,7 @@ void AdManager::SetInitialAdIndex() {
 
 void AdManager::OnSceneLoaded(const eng::Scene& scene, const std::string& mode) {
   Log::Info(mode);
-  if (scene.buildIndex != 1) return;
+  if (scene.buildIndex != scenes::Menu.buildIndex) return;
   if (Loading) Loading->SetActive(false);
   if (AdInPages[0] == 1 && !menuAdImg.empty() && !IsMenuAdOpened) {
     if (auto* popup = Present(MenuAdPopup::instance, "MenuAdPopup", "OnSceneLoaded")) popup->Open();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GameNames.h"
 #include "monetisation/AdManager.h"
 #include "monetisation/SocialRewardPanel.h"
 #include "platform/android/AndroidHost.h"
@@ -73,7 +74,7 @@ void AdManager::ShareIT() {
   }
 }
 
-void AdManager::GoToPush() { eng::SceneManager::LoadScene(std::string("PushController")); }
+void AdManager::GoToPush() { eng::SceneManager::LoadScene(scenes::PushController.name); }
 
 void AdManager::ShowSocialBtns() {
   if (SocialRewardPanel::instance) SocialRewardPanel::instance->Open();

@@ -1,4 +1,5 @@
 #include "monetisation/SampleLevelCompletePopup.h"
+#include "GameNames.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ void SampleLevelCompletePopup::Open() {
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LC, SampleGameplayPage::CurrentLvl, score);
 }
 
-void SampleLevelCompletePopup::Close() { eng::SceneManager::LoadScene("MenuSample"); }
+void SampleLevelCompletePopup::Close() { eng::SceneManager::LoadScene(scenes::MenuSample.name); }
 
 void SampleLevelCompletePopup::RetryBtnClick() {
   eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().name);

@@ -1,4 +1,5 @@
 #include "monetisation/SampleLevelFailedPopup.h"
+#include "GameNames.h"
 
 #include "monetisation/AdManager.h"
 #include "monetisation/SampleGameplayPage.h"
@@ -25,7 +26,7 @@ void SampleLevelFailedPopup::Open() {
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LF, SampleGameplayPage::CurrentLvl, 0);
 }
 
-void SampleLevelFailedPopup::Close() { eng::SceneManager::LoadScene("MenuSample"); }
+void SampleLevelFailedPopup::Close() { eng::SceneManager::LoadScene(scenes::MenuSample.name); }
 
 void SampleLevelFailedPopup::RetryBtnClick() {
   eng::SceneManager::LoadScene(eng::SceneManager::GetActiveScene().name);

@@ -1,4 +1,5 @@
 #include "monetisation/SampleLevelSelectPage.h"
+#include "GameNames.h"
 
 #include "monetisation/AdManager.h"
 #include "monetisation/SampleGameplayPage.h"
@@ -25,11 +26,11 @@ void SampleLevelSelectPage::Start() {
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LvlSelection, 1, 0);
 }
 
-void SampleLevelSelectPage::BackClick() { eng::SceneManager::LoadScene("MenuSample"); }
+void SampleLevelSelectPage::BackClick() { eng::SceneManager::LoadScene(scenes::MenuSample.name); }
 
 void SampleLevelSelectPage::LevelClick(int LvlIndex) {
   SampleGameplayPage::CurrentLvl = LvlIndex;
-  eng::SceneManager::LoadScene("UpgradeSample");
+  eng::SceneManager::LoadScene(scenes::UpgradeSample.name);
 }
 
 void SampleLevelSelectPage::WatchVideo() {

@@ -1,4 +1,5 @@
 #include "monetisation/SampleMenuPage.h"
+#include "GameNames.h"
 
 #include <string>
 
@@ -39,7 +40,7 @@ void SampleMenuPage::Start() {
 
 void SampleMenuPage::PlayClick() {
   eng::Log::Info("PlayClick");
-  eng::SceneManager::LoadScene("LevelSelectionSample");
+  eng::SceneManager::LoadScene(scenes::LevelSelectionSample.name);
 }
 
 void SampleMenuPage::WatchVideo() {

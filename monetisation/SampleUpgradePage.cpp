@@ -1,4 +1,5 @@
 #include "monetisation/SampleUpgradePage.h"
+#include "GameNames.h"
 
 #include "monetisation/AdManager.h"
 #include "monetisation/SampleMenuPage.h"
@@ -24,9 +25,9 @@ void SampleUpgradePage::Start() {
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Upgrade, 1, 0);
 }
 
-void SampleUpgradePage::BackClick() { eng::SceneManager::LoadScene("LevelSelectionSample"); }
+void SampleUpgradePage::BackClick() { eng::SceneManager::LoadScene(scenes::LevelSelectionSample.name); }
 
-void SampleUpgradePage::CarClick(int) { eng::SceneManager::LoadScene("InGameSample"); }
+void SampleUpgradePage::CarClick(int) { eng::SceneManager::LoadScene(scenes::InGameSample.name); }
 
 void SampleUpgradePage::WatchVideo() {
   if (AdManager::instance) AdManager::instance->ShowRewardVideo(1000, AdManager::RewardType::Coins);

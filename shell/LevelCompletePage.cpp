@@ -1,4 +1,5 @@
 #include "shell/LevelCompletePage.h"
+#include "GameNames.h"
 
 #include "gameplay/LevelManager.h"
 #include "monetisation/AdManager.h"
@@ -125,7 +126,7 @@ void LevelCompletePage::Next() {
   Close();
   if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
   PlayerPrefs::SetInt(Menu::isSinglePlayer ? "next" : "multi", 1);
-  Leave("Menu");
+  Leave(scenes::Menu.name);
 }
 
 void LevelCompletePage::Retry() {
@@ -137,7 +138,7 @@ void LevelCompletePage::Retry() {
 void LevelCompletePage::Home() {
   Close();
   if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
-  Leave("Menu");
+  Leave(scenes::Menu.name);
 }
 
 // No coins for this share.

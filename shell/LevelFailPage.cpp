@@ -1,4 +1,5 @@
 #include "shell/LevelFailPage.h"
+#include "GameNames.h"
 
 #include "monetisation/AdManager.h"
 #include "platform/core/Engine.h"
@@ -45,7 +46,7 @@ void LevelFailPage::Next() {
   Close();
   if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
   if (Loading) Loading->SetActive(true);
-  eng::SceneManager::LoadScene("Menu");
+  eng::SceneManager::LoadScene(scenes::Menu.name);
   if (Menu::isSinglePlayer) eng::PlayerPrefs::SetInt("next", 1);
 }
 
@@ -53,5 +54,5 @@ void LevelFailPage::Home() {
   Close();
   if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
   if (Loading) Loading->SetActive(true);
-  eng::SceneManager::LoadScene("Menu");
+  eng::SceneManager::LoadScene(scenes::Menu.name);
 }

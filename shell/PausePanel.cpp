@@ -1,4 +1,5 @@
 #include "shell/PausePanel.h"
+#include "GameNames.h"
 
 #include "monetisation/ExitConfirmPopup.h"
 #include "platform/core/Engine.h"
@@ -70,6 +71,6 @@ void PausePanel::Home() {
   AllowExit(true);
   Close();
   if (GameplayUi* hub = GameplayUi::Obj.get()) hub->ShowLoadingPage();
-  eng::SceneManager::LoadScene("Menu");
+  eng::SceneManager::LoadScene(scenes::Menu.name);
   if (Loading) Loading->SetActive(true);
 }

@@ -1,4 +1,5 @@
 #include "shell/SoundManager.h"
+#include "GameNames.h"
 
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Engine.h"
@@ -51,10 +52,10 @@ void SoundManager::OnDisable() {
 }
 
 void SoundManager::Start() {
-  if (LoadedScene() == "Menu") {
+  if (LoadedScene() == scenes::Menu.name) {
     MenuMusic();
     eng::Log::Info("KK_SOUND");
-  } else if (LoadedScene() == "Theme_1") {
+  } else if (LoadedScene() == scenes::Theme_1.name) {
     InGameMusic();
   }
 }
@@ -71,7 +72,7 @@ void SoundManager::LevelSelectionMusic() {
 }
 
 void SoundManager::InGameMusic() {
-  if (LoadedScene() == "Theme_1") Play(audio_ingame);
+  if (LoadedScene() == scenes::Theme_1.name) Play(audio_ingame);
 }
 
 void SoundManager::LevelWin() {

@@ -1,4 +1,5 @@
 #include "shell/TerrainTextureProbe.h"
+#include "GameNames.h"
 
 #include <cmath>
 #include <span>
@@ -59,11 +60,9 @@ constexpr Surface kSurfaces[] = {{1.f, 0.f}, {0.8f, 0.12f}, {0.85f, 0.06f}, {0.6
 
 // Traffic is tuned on the road and swings out over the grass where its loops turn back; it keeps
 // the road's feel everywhere, so only the racers feel the ground.
-constexpr int kTrafficLayer = 13;
-
 const Surface* SurfaceUnder(const eng::WheelCollider& wheel, const eng::Vector3& p) {
   const eng::Rigidbody* body = wheel.attachedRigidbody();
-  if (body && body->gameObject()->layer == kTrafficLayer) return nullptr;
+  if (body && body->gameObject()->layer == layers::Traffic) return nullptr;
   const std::span<const float> mix = MixAt(p);
   if (mix.empty()) return nullptr;
   const int main = MainLayer(mix);

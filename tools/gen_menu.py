@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import busmodels  # noqa: E402
+import names  # noqa: E402
 
 MID = 4  # Text.Alignment.MiddleCenter
 LEFT = 3  # MiddleLeft
@@ -527,7 +528,7 @@ scene = {"objects": [rig, sun, showroom, town(), fly_path, canvas,
                      obj3d("EventSystemGuard", comps=[{"type": "EventSystemChecker"}]),
                      {"prefab": "prefabs/sound/SoundManager"}]}
 
-out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scenes", "Menu.json")
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", names.scene_file("Menu") + ".json")
 
 
 def flat(v):

@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import busmodels  # noqa: E402
+import names  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -79,7 +80,7 @@ def wheels(root, half_width, front_z, rear_z, radius, spring, damper, stiffness=
     out = []
     for name, x, z in (("FL", -half_width, front_z), ("FR", half_width, front_z),
                        ("RL", -half_width, rear_z), ("RR", half_width, rear_z)):
-        out.append(obj(name, (x, 0, z), layer=14, comps=[comp(
+        out.append(obj(name, (x, 0, z), layer=names.layer("Wheel"), comps=[comp(
             "WheelCollider", radius=radius, suspensionDistance=0.3, spring=spring, damper=damper,
             forwardStiffness=stiffness, sidewaysStiffness=stiffness)], children=[
             busmodels.wheel_mesh() if radius == busmodels.WHEEL_RADIUS else
@@ -120,7 +121,7 @@ def player_bus(i, spec):
     speed, torque, steer, brake = spec
     color = busmodels.COLORS[i]
     ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
-    return {"objects": [obj(name, tag="Player", layer=8, comps=[
+    return {"objects": [obj(name, tag="Player", layer=names.layer("Vehicle"), comps=[
         comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
         comp("BoxCollider", size=[2.4, 1.8, 8], center=[0, 1.1, 0]),
         comp("CarController", maxSpeed=speed, motorTorque=torque, brakeTorque=brake, maxSteerAngle=steer,
@@ -135,7 +136,7 @@ RIVALS = busmodels.RIVAL_COLORS
 def rival_bus(i, color):
     name = f"RivalBus{i + 1}"
     ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
-    return {"objects": [obj(name, tag="AI", layer=8, comps=[
+    return {"objects": [obj(name, tag="AI", layer=names.layer("Vehicle"), comps=[
         comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
         comp("BoxCollider", size=[2.4, 1.8, 8], center=[0, 1.1, 0]),
         comp("AiCarController", motorTorque=2400, brakeTorque=4500, maxSteerAngle=30, reachDistance=8,
@@ -152,7 +153,7 @@ TRAFFIC = [(0.8, 0.1, 0.1), (0.1, 0.3, 0.8), (0.9, 0.9, 0.2), (0.2, 0.6, 0.2),
 def traffic_car(i, color):
     name = f"TrafficCar{i + 1}"
     ws, wr, mr = wheels(name, 0.8, 1.3, -1.3, 0.35, 40000, 4500)
-    return {"objects": [obj(name, layer=13, comps=[
+    return {"objects": [obj(name, layer=names.layer("Traffic"), comps=[
         comp("Rigidbody", mass=1100, drag=0.05, angularDrag=0.5, interpolation=1),
         comp("BoxCollider", size=[1.8, 1.0, 4.2], center=[0, 0.55, 0]),
         # A car placed beside the track (end traffic) keeps to that lane.
@@ -458,7 +459,7 @@ def level(n):
     children.append(obj("ScriptedCarPath", children=[obj(f"P{j}", p) for j, p in enumerate(path)]))
     # The crossing car is a hazard of the race against the clock; in a race against the rival it
     # would block the rival's lane by chance, so it and its trigger are single-player only.
-    children.append(obj("ScriptedCar", path[0], (0, cross_h + 90, 0), layer=13, comps=[
+    children.append(obj("ScriptedCar", path[0], (0, cross_h + 90, 0), layer=names.layer("Traffic"), comps=[
         comp("SinglePlayerOnly"),
         comp("Rigidbody", mass=1200, isKinematic=True, useGravity=False),
         comp("BoxCollider", size=[1.8, 1.2, 4.2], center=[0, 0.2, 0]),
@@ -635,7 +636,7 @@ def scene():
 
 
 # The follow camera stops at what is neither a vehicle nor a wheel (nor ignores rays).
-SCENERY_MASK = ~((1 << 2) | (1 << 8) | (1 << 13) | (1 << 14))
+SCENERY_MASK = ~names.mask("Ignore Raycast", "Vehicle", "Traffic", "Wheel")
 
 
 RACE_PAGES = os.path.exists(os.path.join(ROOT, "assets", "prefabs", "race", "RacePages.json"))
@@ -671,7 +672,7 @@ def main():
         write(f"prefabs/traffic/TrafficCar{i + 1}", traffic_car(i, c))
     for n in range(1, 16):
         write(f"prefabs/levels/Level_{n}", level(n))
-    write("scenes/Theme_1", scene())
+    write(names.scene_file("Theme_1"), scene())
 
 
 if __name__ == "__main__":

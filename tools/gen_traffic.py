@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_race as race  # noqa: E402
+import names  # noqa: E402
 from gen_race import obj, comp, mesh, ref, r, along, heading_at, road_points, write, LANE, ROAD_WIDTH  # noqa: E402
 
 # The centre probe looks level from the middle of the hull's height, so its rays meet the cars ahead
@@ -42,7 +43,7 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
     path = f"{parent}/{name}" if parent else name
     ws = []
     for w, x, z in (("FL", -0.8, 1.3), ("FR", 0.8, 1.3), ("RL", -0.8, -1.3), ("RR", 0.8, -1.3)):
-        ws.append(obj(w, (x, WHEEL_Y, z), layer=14, comps=[comp(
+        ws.append(obj(w, (x, WHEEL_Y, z), layer=names.layer("Wheel"), comps=[comp(
             "WheelCollider", radius=0.75, suspensionDistance=0.3, spring=40000, damper=3000,
             targetPosition=0, forwardStiffness=GRIP, sidewaysStiffness=GRIP)], children=[
             mesh("Mesh", (0, 0, 0), (1.5, 0.3, 1.5), (0.1, 0.1, 0.1), rot=(0, 0, 90), prim="Cylinder")]))
@@ -68,7 +69,7 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
         fields["Siresound"] = ref(f"{path}/Siren", "AudioSource")
         fields["Sirensoundclip"] = "siren"
         extra.append(mesh("Beacon", (0, 1.45, -0.2), (0.9, 0.15, 0.3), (0.1, 0.3, 1.0)))
-    return obj(name, pos, (0, yaw, 0), tag="AI", layer=13, comps=[
+    return obj(name, pos, (0, yaw, 0), tag="AI", layer=names.layer("Traffic"), comps=[
         comp("Rigidbody", mass=CAR_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
         # Body and cabin: a car behind finds this one at its probe's height.
         comp("BoxCollider", size=[1.8, 1.35, 4.2], center=[0, 0.72, 0]),

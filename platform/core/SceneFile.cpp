@@ -23,12 +23,15 @@
 //       without "component" the first component of the object that has the method is called, and
 //       {"ref": "A/B", "method": "SetActive", "arg": true} switches the object itself on or off).
 // Data asset file: {"type": "SceneNameAsset", "fields": {...}}.
-// Build list: assets/build.json {"scenes": ["Name", ...]}; scene files are assets/scenes/Name.json.
+// Build list: assets/build.json {"scenes": ["Name", ...], "layers": {"Name": number, ...}}; scene files
+// are assets/scenes/Name.json. The layers are compiled in from the same file, so here they are only
+// checked: scene files written for other layer numbers would put objects on the wrong layers.
 //
 // Objects are built inactive, fields are read once every object of the file exists (so references
 // can point forward), and an error destroys everything built from the file. Errors read
 // "FILE: /json/pointer: what is wrong". Awake and OnEnable are left to the engine.
 #include "platform/core/SceneFile.h"
+#include "LayerNames.h"
 #include "SourceDir.h"
 
 #include <array>
@@ -562,6 +565,33 @@ void SceneFiles::SetAssetRoot(std::string dir) {
 
 const std::string& SceneFiles::assetRoot() { return RootDir(); }
 
+namespace {
+
+std::string CheckLayers(const Json& table, FileContext& ctx) {
+  codec::PointerScope k(ctx, "layers");
+  if (!table.is_object()) return ctx.Fail("expected {\"name\": layer number, ...}, got " + codec::KindOf(table)), ctx.error;
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    codec::PointerScope kn(ctx, EscapePointer(it.key()));
+    int number = 0;
+    if (!Codec<int>::Load(it.value(), number, ctx)) return ctx.error;
+    const layers::Named* known = nullptr;
+    for (const layers::Named& l : layers::kNamed)
+      if (it.key() == l.name) known = &l;
+    if (!known) return ctx.Fail("this build has no layer named \"" + it.key() + "\""), ctx.error;
+    if (known->layer != number)
+      return ctx.Fail("this build has \"" + it.key() + "\" on layer " + std::to_string(known->layer) + ", not " +
+                      std::to_string(number)),
+             ctx.error;
+  }
+  for (const layers::Named& l : layers::kNamed)
+    if (!table.contains(l.name))
+      return ctx.Fail("\"" + std::string(l.name) + "\" (layer " + std::to_string(l.layer) + " of this build) is missing"),
+             ctx.error;
+  return {};
+}
+
+}  // namespace
+
 std::string SceneFiles::Install(Engine& e) {
   const std::string file = RootDir() + "/build.json";
   std::string text;
@@ -571,21 +601,25 @@ std::string SceneFiles::Install(Engine& e) {
   FileContext ctx(nullptr, file);
   if (!doc.is_object()) return ctx.Fail("expected {\"scenes\": [...]}, got " + codec::KindOf(doc)), ctx.error;
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "scenes") {
+    if (it.key() != "scenes" && it.key() != "layers") {
       codec::PointerScope k(ctx, EscapePointer(it.key()));
       return ctx.Fail("unknown key \"" + it.key() + "\""), ctx.error;
     }
   auto sit = doc.find("scenes");
   if (sit == doc.end()) return ctx.Fail("\"scenes\" is missing"), ctx.error;
-  codec::PointerScope k(ctx, "scenes");
   std::vector<std::string> names;
-  if (!Codec<std::vector<std::string>>::Load(*sit, names, ctx)) return ctx.error;
-  std::unordered_set<std::string> seen;
-  for (size_t i = 0; i < names.size(); ++i) {
-    codec::PointerScope ki(ctx, i);
-    if (names[i].empty()) return ctx.Fail("a scene name cannot be empty"), ctx.error;
-    if (!seen.insert(names[i]).second) return ctx.Fail("\"" + names[i] + "\" is listed twice"), ctx.error;
+  {
+    codec::PointerScope k(ctx, "scenes");
+    if (!Codec<std::vector<std::string>>::Load(*sit, names, ctx)) return ctx.error;
+    std::unordered_set<std::string> seen;
+    for (size_t i = 0; i < names.size(); ++i) {
+      codec::PointerScope ki(ctx, i);
+      if (names[i].empty()) return ctx.Fail("a scene name cannot be empty"), ctx.error;
+      if (!seen.insert(names[i]).second) return ctx.Fail("\"" + names[i] + "\" is listed twice"), ctx.error;
+    }
   }
+  if (auto lit = doc.find("layers"); lit != doc.end())
+    if (std::string err = CheckLayers(*lit, ctx); !err.empty()) return err;
   e.SetBuildList(std::move(names), RootDir() + "/scenes");
   e.SetSceneBuilder([](const std::string& f, Scene& into) { return LoadInto(f, into); });
   return {};

@@ -17,7 +17,8 @@ class SceneFiles {
   static void SetAssetRoot(std::string dir);
   static const std::string& assetRoot();
   // Reads assets/build.json ({"scenes": ["Name", ...]}) into the engine's build list and installs the
-  // scene builder. Returns an error text, empty on success.
+  // scene builder; a "layers" table, when present, must match the layers this build was made with.
+  // Returns an error text, empty on success.
   static std::string Install(Engine& e);
 
   // Builds the objects of a scene file into scene (Awake/OnEnable are the engine's, after this).

@@ -21,15 +21,6 @@ std::array<uint32_t, Physics::kLayerCount> gMatrix = DefaultMatrix();
 
 bool ValidLayer(int l) { return l >= 0 && l < Physics::kLayerCount; }
 
-struct LayerName {
-  int layer;
-  const char* name;
-};
-constexpr LayerName kLayerNames[] = {
-    {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
-    {5, "UI"},      {8, "Vehicle"},       {13, "Traffic"},       {14, "Wheel"},
-};
-
 PhysicsWorld::Ray MakeRay(const Vector3& o, const Vector3& d, float maxDistance, int mask) {
   PhysicsWorld::Ray r;
   r.origin = o;
@@ -90,13 +81,13 @@ void Physics::ResetSettings() {
 void Physics::Describe(TypeInfo<Physics>& t) { t.static_field("gravity", &Physics::gravity); }
 
 int LayerMask::NameToLayer(std::string_view name) {
-  for (const LayerName& l : kLayerNames)
+  for (const layers::Named& l : layers::kNamed)
     if (name == l.name) return l.layer;
   return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-  for (const LayerName& l : kLayerNames)
+  for (const layers::Named& l : layers::kNamed)
     if (layer == l.layer) return l.name;
   return "";
 }

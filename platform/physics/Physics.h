@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LayerNames.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
@@ -49,7 +50,7 @@ struct Collision {
 
 struct Physics {
   static constexpr int kLayerCount = 32;
-  static constexpr int kIgnoreRaycastLayer = 2;
+  static constexpr int kIgnoreRaycastLayer = layers::IgnoreRaycast;
   static constexpr int kAllLayers = ~0;
   static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/physics/Physics.h"
 
 namespace eng {
 
@@ -20,7 +21,7 @@ class FollowCamera : public Component {
   float rotationDamping = 3.f;   // per second
   // What the camera may not pass through, seen from the aim point: scenery. Vehicles stay out of
   // it (a mask without their layers), triggers are seen through.
-  int obstacleLayers = ~(1 << 2);
+  int obstacleLayers = Physics::kDefaultRaycastLayers;
   float wallMargin = 0.5f;       // kept between the camera and a wall
 
   // Asked for a target each frame the camera has none (the game points it at the player's car).

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "LayerNames.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 #include "support/TestWorld.h"
@@ -386,6 +388,45 @@ TEST_F(SceneFile, BadBuildListsAreRefused) {
     Write("build.json", c.text);
     const std::string err = SceneFiles::Install(*engine);
     EXPECT_NE(err.find(c.error), std::string::npos) << c.text << " gave: " << err;
+  }
+}
+
+// The layers are compiled in from the table; a build list written for other layer numbers is refused.
+TEST_F(SceneFile, ALayerTableOtherThanTheBuildsIsRefused) {
+  nlohmann::json same = nlohmann::json::object();
+  for (const layers::Named& l : layers::kNamed) same[l.name] = l.layer;
+  ASSERT_GE(same.size(), 2u);
+  const std::string first = layers::kNamed[0].name;
+  const int firstLayer = layers::kNamed[0].layer;
+  auto with = [&](const nlohmann::json& table) {
+    Write("build.json", nlohmann::json{{"scenes", {"A"}}, {"layers", table}}.dump());
+    return SceneFiles::Install(*engine);
+  };
+  EXPECT_EQ(with(same), "");
+
+  struct Case {
+    nlohmann::json table;
+    std::string error;
+  };
+  nlohmann::json moved = same, renamed = same, missing = same, text = same, extra = same;
+  moved[first] = firstLayer + 20;
+  renamed.erase(first);
+  renamed[first + "X"] = firstLayer;
+  missing.erase(first);
+  text[first] = "0";
+  extra["Nowhere"] = 31;
+  const std::vector<Case> cases = {
+      {moved, "/layers/" + first + ": this build has \"" + first + "\" on layer " + std::to_string(firstLayer) + ", not " +
+                  std::to_string(firstLayer + 20)},
+      {renamed, "/layers/" + first + "X: this build has no layer named \"" + first + "X\""},
+      {missing, "/layers: \"" + first + "\" (layer " + std::to_string(firstLayer) + " of this build) is missing"},
+      {text, "/layers/" + first + ": expected"},
+      {extra, "/layers/Nowhere: this build has no layer named \"Nowhere\""},
+      {nlohmann::json::array(), "/layers: expected {"},
+  };
+  for (const Case& c : cases) {
+    const std::string err = with(c.table);
+    EXPECT_NE(err.find(dir + "/build.json: " + c.error), std::string::npos) << c.table.dump() << " gave: " << err;
   }
 }
 
