@@ -138,7 +138,10 @@ def rival_bus(i, color):
     ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
     return {"objects": [obj(name, tag="AI", layer=names.layer("Vehicle"), comps=[
         comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
-        comp("BoxCollider", size=[2.4, 1.8, 8], center=[0, 1.1, 0]),
+        # The hull reaches below the wheel mounts: a rival knocked onto one side's wheels and the
+        # other edge of its hull keeps that side's mounts above the ground, so its wheels reach the
+        # ground and right it. With the mounts under the ground their rays find nothing.
+        comp("BoxCollider", size=[2.4, 2.1, 8], center=[0, 0.95, 0]),
         comp("AiCarController", motorTorque=2400, brakeTorque=4500, maxSteerAngle=30, reachDistance=8,
              wheels=wr, wheelMeshes=mr),
         comp("AiSpeedVariator", IsMultiplayerAi=True),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/AiCarController.h"
 #include "shell/GameplayUi.h"
 #include "shell/Menu.h"
@@ -130,8 +133,36 @@ TEST_P(RivalFinishTest, EndTrafficLetsTheRivalThrough) {
   }
 }
 
-// Level 11 is still open on the terrain's world: there the rival stops for good at its 44th waypoint
-// (about 502, 577) on most seeds.
-INSTANTIATE_TEST_SUITE_P(Levels, RivalFinishTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15));
+INSTANTIATE_TEST_SUITE_P(Levels, RivalFinishTest, ::testing::Range(1, 16));
+
+// A rival knocked by traffic can come to rest on one side's wheels and the other edge of its hull.
+// From there its wheels must still reach the ground, or it never drives again.
+class RivalOnItsHullTest : public eng::test::TestWorld, public ::testing::WithParamInterface<float> {};
+
+TEST_P(RivalOnItsHullTest, GetsBackOnItsWheelsAndDrivesOn) {
+  const float roll = GetParam();
+  eng::GameObject* level = PlacePrefab("prefabs/levels/Level_1");
+  ASSERT_TRUE(level);
+  if (eng::Transform* car = level->transform()->Find("ScriptedCar")) car->gameObject()->SetActive(false);
+  eng::GameObject* rival = PlacePrefab("prefabs/buses/RivalBus1");
+  ASSERT_TRUE(rival);
+  // Its lower hull edge just on the ground, on the rival's lane by its third waypoint.
+  const eng::BoxCollider* hull = rival->GetComponent<eng::BoxCollider>();
+  ASSERT_NE(hull, nullptr);
+  const float a = glm::radians(std::abs(roll));
+  const float edge = hull->center.y - hull->size.y / 2;
+  rival->transform()->SetPosition({-2.8f, hull->size.x / 2 * std::sin(a) - edge * std::cos(a) + 0.02f, 60.f});
+  rival->transform()->SetEulerAngles({0.f, 0.f, roll});
+  Seconds(4.f);
+  int grounded = 0;
+  for (eng::WheelCollider* w : rival->GetComponentsInChildren<eng::WheelCollider>()) grounded += w->isGrounded();
+  EXPECT_EQ(grounded, 4);
+  EXPECT_GT(rival->transform()->up().y, 0.99f);
+  const float z = rival->transform()->position().z;
+  Seconds(4.f);
+  EXPECT_GT(rival->transform()->position().z, z + 30.f) << "the rival does not drive on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rolls, RivalOnItsHullTest, ::testing::Values(-18.f, 18.f));
 
 }  // namespace
