@@ -116,6 +116,13 @@ BUS_SPRING = 90000
 BUS_DAMPER = 9000
 
 
+def bus_hull():
+    # The hull reaches below the wheel mounts: a bus knocked onto one side's wheels and the other
+    # edge of its hull keeps that side's mounts above the ground, so its wheels reach the ground and
+    # right it. With the mounts under the ground their rays find nothing.
+    return comp("BoxCollider", size=[2.4, 2.1, 8], center=[0, 0.95, 0])
+
+
 def player_bus(i, spec):
     name = f"Bus{i + 1}"
     speed, torque, steer, brake = spec
@@ -123,7 +130,7 @@ def player_bus(i, spec):
     ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
     return {"objects": [obj(name, tag="Player", layer=names.layer("Vehicle"), comps=[
         comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
-        comp("BoxCollider", size=[2.4, 1.8, 8], center=[0, 1.1, 0]),
+        bus_hull(),
         comp("CarController", maxSpeed=speed, motorTorque=torque, brakeTorque=brake, maxSteerAngle=steer,
              highSpeedSteerAngle=10, wheels=wr, wheelMeshes=mr),
         comp("TrackTrigger"),
@@ -138,10 +145,7 @@ def rival_bus(i, color):
     ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
     return {"objects": [obj(name, tag="AI", layer=names.layer("Vehicle"), comps=[
         comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
-        # The hull reaches below the wheel mounts: a rival knocked onto one side's wheels and the
-        # other edge of its hull keeps that side's mounts above the ground, so its wheels reach the
-        # ground and right it. With the mounts under the ground their rays find nothing.
-        comp("BoxCollider", size=[2.4, 2.1, 8], center=[0, 0.95, 0]),
+        bus_hull(),
         comp("AiCarController", motorTorque=2400, brakeTorque=4500, maxSteerAngle=30, reachDistance=8,
              wheels=wr, wheelMeshes=mr),
         comp("AiSpeedVariator", IsMultiplayerAi=True),

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "gameplay/LevelManager.h"
@@ -135,34 +136,44 @@ TEST_P(RivalFinishTest, EndTrafficLetsTheRivalThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RivalFinishTest, ::testing::Range(1, 16));
 
-// A rival knocked by traffic can come to rest on one side's wheels and the other edge of its hull.
-// From there its wheels must still reach the ground, or it never drives again.
-class RivalOnItsHullTest : public eng::test::TestWorld, public ::testing::WithParamInterface<float> {};
+// A bus knocked by traffic can come to rest on one side's wheels and the other edge of its hull.
+// From there its wheels must still reach the ground, or it never drives again. The rival drives on
+// by itself; a player's bus stands on its wheels for the player to drive on.
+struct HullCase {
+  const char* prefab;
+  float roll;
+  bool drivesItself;
+};
 
-TEST_P(RivalOnItsHullTest, GetsBackOnItsWheelsAndDrivesOn) {
-  const float roll = GetParam();
+class BusOnItsHullTest : public eng::test::TestWorld, public ::testing::WithParamInterface<HullCase> {};
+
+TEST_P(BusOnItsHullTest, GetsBackOnItsWheels) {
+  const HullCase c = GetParam();
   eng::GameObject* level = PlacePrefab("prefabs/levels/Level_1");
   ASSERT_TRUE(level);
   if (eng::Transform* car = level->transform()->Find("ScriptedCar")) car->gameObject()->SetActive(false);
-  eng::GameObject* rival = PlacePrefab("prefabs/buses/RivalBus1");
-  ASSERT_TRUE(rival);
+  eng::GameObject* bus = PlacePrefab(std::string("prefabs/buses/") + c.prefab);
+  ASSERT_TRUE(bus);
   // Its lower hull edge just on the ground, on the rival's lane by its third waypoint.
-  const eng::BoxCollider* hull = rival->GetComponent<eng::BoxCollider>();
+  const eng::BoxCollider* hull = bus->GetComponent<eng::BoxCollider>();
   ASSERT_NE(hull, nullptr);
-  const float a = glm::radians(std::abs(roll));
+  const float a = glm::radians(std::abs(c.roll));
   const float edge = hull->center.y - hull->size.y / 2;
-  rival->transform()->SetPosition({-2.8f, hull->size.x / 2 * std::sin(a) - edge * std::cos(a) + 0.02f, 60.f});
-  rival->transform()->SetEulerAngles({0.f, 0.f, roll});
+  bus->transform()->SetPosition({-2.8f, hull->size.x / 2 * std::sin(a) - edge * std::cos(a) + 0.02f, 60.f});
+  bus->transform()->SetEulerAngles({0.f, 0.f, c.roll});
   Seconds(4.f);
   int grounded = 0;
-  for (eng::WheelCollider* w : rival->GetComponentsInChildren<eng::WheelCollider>()) grounded += w->isGrounded();
+  for (eng::WheelCollider* w : bus->GetComponentsInChildren<eng::WheelCollider>()) grounded += w->isGrounded();
   EXPECT_EQ(grounded, 4);
-  EXPECT_GT(rival->transform()->up().y, 0.99f);
-  const float z = rival->transform()->position().z;
+  EXPECT_GT(bus->transform()->up().y, 0.99f);
+  if (!c.drivesItself) return;
+  const float z = bus->transform()->position().z;
   Seconds(4.f);
-  EXPECT_GT(rival->transform()->position().z, z + 30.f) << "the rival does not drive on";
+  EXPECT_GT(bus->transform()->position().z, z + 30.f) << "the rival does not drive on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rolls, RivalOnItsHullTest, ::testing::Values(-18.f, 18.f));
+INSTANTIATE_TEST_SUITE_P(Rolls, BusOnItsHullTest,
+                         ::testing::Values(HullCase{"RivalBus1", -18.f, true}, HullCase{"RivalBus1", 18.f, true},
+                                           HullCase{"Bus1", -18.f, false}, HullCase{"Bus10", 18.f, false}));
 
 }  // namespace
