@@ -52,7 +52,6 @@ void TrafficCar::Describe(eng::TypeInfo<TrafficCar>& t) {
       .method("Harnnow", &TrafficCar::Harnnow)
       .method("Downforce", &TrafficCar::Downforce);
 }
-REGISTER_TYPE(TrafficCar)
 
 namespace {
 constexpr int kVehicleLayer = 8;

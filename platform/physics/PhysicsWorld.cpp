@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory_resource>
 
@@ -157,8 +159,8 @@ void Invalidate(Pose& p) { p.position = Vector3(std::nanf("")); }
 
 // Bullet allocates whenever two objects start to overlap and as proxies move between its broadphase
 // trees. Its blocks come from a pool that keeps freed ones for reuse, so a steady step takes nothing
-// from the heap. Installed as the program starts, before Bullet allocates (each block must go back
-// to the allocator that made it), and never torn down: Bullet objects held in statics die at exit.
+// from the heap. Installed by the first world, before Bullet allocates (each block must go back to the
+// allocator that made it), and kept for the process: later worlds reuse the pool's blocks.
 std::pmr::memory_resource& BulletPool() {
   static auto* pool = new std::pmr::synchronized_pool_resource(std::pmr::pool_options{0, size_t{1} << 16});
   return *pool;
@@ -184,12 +186,15 @@ void BulletFree(void* p) {
   BulletPool().deallocate(static_cast<char*>(p) - head, total, head);
 }
 
-[[maybe_unused]] const bool gBulletPoolInstalled = [] {
-  btAlignedAllocSetCustomAligned(&BulletAlloc, &BulletFree);
-  return true;
-}();
-
 }  // namespace
+
+void InstallBulletPool() {
+  static const bool installed = [] {
+    btAlignedAllocSetCustomAligned(&BulletAlloc, &BulletFree);
+    return true;
+  }();
+  (void)installed;
+}
 
 bool Near(const Pose& a, const Pose& b) {
   const Vector3 d = a.position - b.position;
@@ -241,23 +246,25 @@ PhysicsWorld* gWorld = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
-  static std::unique_ptr<PhysicsWorld> owner;
   if (!gWorld) {
-    owner = std::make_unique<PhysicsWorld>();
-    gWorld = owner.get();
+    std::fprintf(stderr, "The physics world was used before the runtime made it.\n");
+    std::abort();
   }
-  // Engines come and go in tests; adding is idempotent, so every use makes sure of it.
-  if (Engine::Exists()) Engine::Get().AddModule(gWorld);
   return *gWorld;
 }
 
 PhysicsWorld* PhysicsWorld::Existing() { return gWorld; }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_((physics_detail::InstallBulletPool(), std::make_unique<Impl>())) {
+  if (gWorld) {
+    std::fprintf(stderr, "A second physics world while one is in use.\n");
+    std::abort();
+  }
+  gWorld = this;
+}
 
 PhysicsWorld::~PhysicsWorld() {
   Clear();
-  if (Engine::Exists()) Engine::Get().RemoveModule(this);
   if (gWorld == this) gWorld = nullptr;
 }
 

@@ -8,8 +8,7 @@
 
 namespace eng::ads {
 
-void InstallAdServices(Engine& e) {
-  AdEmulator::Get().Install(e);
+void InstallAdServiceHooks() {
   ScriptHooks& h = ScriptHooks::Get();
   h.ads = [](const std::string& command, const std::string& arg) {
     std::string err = ApplyAdCommand(command, arg);

@@ -1,13 +1,11 @@
 #pragma once
-// Start-up of the emulated ad services: the runner calls InstallAdServices once the engine exists, so
-// the services take part in the frame and the script's ad lines and conditions reach them.
+// The emulated ad services' script hooks: the runtime installs them once it has made the emulator, so
+// the script's ad lines and conditions reach it.
 #include <string>
-
-#include "platform/core/Engine.h"
 
 namespace eng::ads {
 
-void InstallAdServices(Engine& e);
+void InstallAdServiceHooks();
 // Back to a fresh state: no pending loads, no ad on screen, default settings, service not initialised.
 void ResetAdServices();
 // A script's ad line: ("fill", "0"|"1"), ("latency", SECONDS), ("outcome", finish|skip|fail), ("end", "").
