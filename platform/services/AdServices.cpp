@@ -17,11 +17,6 @@ void InstallAdServiceHooks() {
   h.adShowing = [] { return AdEmulator::Get().showing(); };
 }
 
-void ResetAdServices() {
-  AdEmulator::Get().Reset();
-  EngineAdService::Reset();
-}
-
 std::string ApplyAdCommand(const std::string& command, const std::string& arg) {
   AdSettings& s = AdEmulator::Get().settings;
   if (command == "fill") {

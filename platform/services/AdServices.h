@@ -6,8 +6,6 @@
 namespace eng::ads {
 
 void InstallAdServiceHooks();
-// Back to a fresh state: no pending loads, no ad on screen, default settings, service not initialised.
-void ResetAdServices();
 // A script's ad line: ("fill", "0"|"1"), ("latency", SECONDS), ("outcome", finish|skip|fail), ("end", "").
 // Returns an error text for a command or value it does not know, empty when applied.
 std::string ApplyAdCommand(const std::string& command, const std::string& arg);
