@@ -172,10 +172,12 @@ constexpr size_t kMinBlockHeader = 2 * sizeof(size_t);
 
 void* BulletAlloc(size_t size, int alignment) {
   const size_t head = std::bit_ceil(std::max(static_cast<size_t>(std::max(alignment, 1)), kMinBlockHeader));
-  char* block = static_cast<char*>(BulletPool().allocate(head + size, head));
+  // A whole number of alignments: the pool aligns its blocks only as far as their size allows.
+  const size_t total = (head + size + head - 1) / head * head;
+  char* block = static_cast<char*>(BulletPool().allocate(total, head));
   size_t* meta = reinterpret_cast<size_t*>(block + head) - 2;
   meta[0] = head;
-  meta[1] = head + size;
+  meta[1] = total;
   return block + head;
 }
 
