@@ -3,11 +3,13 @@
 
 #include <vector>
 
+#include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
+#include "tests/support/TestWorld.h"
 
 namespace eng {
 namespace {
@@ -19,16 +21,10 @@ class BenchMover : public Component {
   void Noop() { ++calls; }
   void Update() override { transform()->localPosition.x += Time::deltaTime; }
 };
-REGISTER_TYPE(BenchMover)
-
 struct World {
-  World() {
-    Log::SetEcho(false);
-    Time::Reset();
-    Random::Seed(1);
-  }
-  ~World() { engine.Clear(); }
-  Engine engine;
+  World() { TypeRegistry::Register<BenchMover>("BenchMover"); }
+  Runtime runtime{test::TestRuntimeConfig()};
+  Engine& engine = runtime.engine();
 };
 
 // One frame with 1,000 objects updating and 1,000 delayed calls pending (repeating every 1-2 s, so a

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "tests/support/TestWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -35,9 +37,8 @@ std::vector<Vehicle> RaceVehicles() {
 }
 
 void BM_PhysicsStep(benchmark::State& state) {
-  Log::SetEcho(false);
-  Engine engine;
-  Time::Reset();
+  Runtime runtime(test::TestRuntimeConfig());
+  Engine& engine = runtime.engine();
   GameObject* road = engine.CreateObject("Road");
   road->transform()->SetPosition(Vector3(0, -0.5f, 2000));
   road->AddComponent<BoxCollider>()->size = Vector3(20, 1, 50000);
@@ -84,7 +85,6 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.counters["bus_kmh"] = glm::length(bodies.front()->velocity()) * 3.6;
   state.counters["bus_height"] = bodies.front()->transform()->position().y;
   state.counters["wheels"] = static_cast<double>(wheels.size());
-  engine.Clear();
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -5,18 +5,19 @@
 
 #include <filesystem>
 
+#include "platform/app/Runtime.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "shell/PlayerData.h"
+#include "tests/support/TestWorld.h"
 
 // Three existence checks and a read, in a store holding as many keys as a played game's.
 static void BM_GetCoins(benchmark::State& state) {
-  eng::PlayerPrefs::OpenInMemory();
+  eng::Runtime runtime(eng::test::TestRuntimeConfig());
   for (const std::string& bike : PlayerData::BikeUnlock) eng::PlayerPrefs::SetString(bike, "Lock");
   for (int i = 0; i < 30; ++i) eng::PlayerPrefs::SetInt("key" + std::to_string(i), i);
   PlayerData::SET_COINS(12345);
   for (auto _ : state) benchmark::DoNotOptimize(PlayerData::GET_COINS());
-  eng::PlayerPrefs::Close();
 }
 BENCHMARK(BM_GetCoins);
 

@@ -20,6 +20,7 @@
 
 #include "gameplay/LevelManager.h"
 #include "gameplay/TrafficCar.h"
+#include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -31,6 +32,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/vehicle/AiCarController.h"
+#include "tests/support/TestWorld.h"
 #include "shell/LevelSelectPage.h"
 #include "shell/Menu.h"
 
@@ -82,14 +84,13 @@ constexpr float kFrame = 1.f / 60.f;
 // The race scene of level 15 in multiplayer, past the countdown, with the traffic placed; extra
 // traffic cars from the pool spread along the road.
 struct Race {
-  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Runtime> runtime;
+  Engine* engine = nullptr;
   LevelManager* lm = nullptr;
 
   explicit Race(int extraTraffic) {
-    Log::SetEcho(false);
-    engine = std::make_unique<Engine>();
-    PlayerPrefs::OpenInMemory();
-    Time::Reset();
+    runtime = std::make_unique<Runtime>(test::TestRuntimeConfig());
+    engine = &runtime->engine();
     SceneFiles::SetAssetRoot(BUSRACE_SOURCE_DIR "/assets");
     if (std::string err = SceneFiles::Install(*engine); !err.empty()) std::abort();
     // The level of a multiplayer race is drawn at random: take the first seed that draws 15.
@@ -117,16 +118,9 @@ struct Race {
     }
     for (int i = 0; i < 60; ++i) engine->Step(kFrame);
   }
-  ~Race() {
-    engine->Clear();
-    engine.reset();
-    PlayerPrefs::Close();
-    TypeRegistry::ResetStatics();
-  }
 };
 
 void BM_RaceFrame(benchmark::State& state) {
-  TypeRegistry::SnapshotStatics();
   Race race(static_cast<int>(state.range(0)));
   for (auto _ : state) race.engine->Step(kFrame);
   state.counters["vehicles"] = static_cast<double>(10 + state.range(0));
@@ -137,7 +131,6 @@ BENCHMARK(BM_RaceFrame)->Arg(0)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMi
 // A steady frame allocates nothing: buffers are kept, texts built only when shown, Bullet's blocks
 // pooled. Any allocation fails the run, naming the first frame that made one.
 void BM_RaceFrameAllocations(benchmark::State& state) {
-  TypeRegistry::SnapshotStatics();
   Race race(0);
   // Whatever earlier benchmarks logged must not matter: the race logs a few short lines on its way,
   // and a ring that has wrapped takes them as one that has not.
@@ -319,7 +312,6 @@ struct BulletCopy {
 };
 
 void BM_BulletAlone(benchmark::State& state) {
-  TypeRegistry::SnapshotStatics();
   Race race(static_cast<int>(state.range(0)));
   auto copy = std::make_unique<BulletCopy>(race);
   // The race's own compound rules stay out of it.

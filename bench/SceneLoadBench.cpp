@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -66,8 +68,9 @@ std::string GenerateScene() {
 
 // The loader alone: parse, build, resolve, into a scene that takes no part in the frame.
 void BM_SceneLoad1000(benchmark::State& state) {
-  eng::Log::SetEcho(false);
-  eng::Engine engine;
+  eng::Runtime runtime(eng::test::TestRuntimeConfig());
+  eng::TypeRegistry::Register<BenchProbe>("BenchProbe");
+  eng::Engine& engine = runtime.engine();
   const std::string text = GenerateScene();
   eng::Scene& scratch = engine.assets();
   for (auto _ : state) {
@@ -82,15 +85,15 @@ void BM_SceneLoad1000(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * 1000);
-  engine.Clear();
 }
 BENCHMARK(BM_SceneLoad1000)->Unit(benchmark::kMillisecond);
 
 // A whole scene load through the engine: the build, the previous scene torn down, then Awake and
 // OnEnable on every object.
 void BM_SceneLoadThroughEngine1000(benchmark::State& state) {
-  eng::Log::SetEcho(false);
-  eng::Engine engine;
+  eng::Runtime runtime(eng::test::TestRuntimeConfig());
+  eng::TypeRegistry::Register<BenchProbe>("BenchProbe");
+  eng::Engine& engine = runtime.engine();
   const std::string text = GenerateScene();
   for (auto _ : state) {
     const std::string err = engine.LoadSceneWith("Bench", [&](const std::string&, eng::Scene& into) {
@@ -102,10 +105,8 @@ void BM_SceneLoadThroughEngine1000(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * 1000);
-  engine.Clear();
 }
 BENCHMARK(BM_SceneLoadThroughEngine1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-REGISTER_TYPE(BenchProbe)

@@ -9,7 +9,9 @@
 
 #include "GameNames.h"
 #include "gameplay/TrafficCar.h"
+#include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
+#include "tests/support/TestWorld.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -25,14 +27,12 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr float kRing = 300.f;
 
 struct World {
-  Engine engine;
+  Runtime runtime{test::TestRuntimeConfig()};
+  Engine& engine = runtime.engine();
   GameObject* ring = nullptr;
   std::vector<TrafficCar*> cars;
 
   World() {
-    Log::SetEcho(false);
-    Time::Reset();
-    Input::Reset();
     GameObject* ground = engine.CreateObject("Ground");
     ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
     ground->AddComponent<BoxCollider>()->size = Vector3(2000, 1, 2000);
@@ -44,11 +44,6 @@ struct World {
       w->transform()->SetPosition(Vector3(kRing * std::sin(a), 0, kRing * std::cos(a)));
     }
   }
-  ~World() {
-    engine.Clear();
-    Physics::ResetSettings();
-  }
-
   TrafficCar* Car(float angle, int target) {
     GameObject* car = engine.CreateObject("Car");
     car->tag = "AI";

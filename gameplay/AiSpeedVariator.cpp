@@ -10,7 +10,6 @@ void AiSpeedVariator::Describe(eng::TypeInfo<AiSpeedVariator>& t) {
       .method("ChangeAISpeed", &AiSpeedVariator::ChangeAISpeed)
       .method("ChangeSpeed", &AiSpeedVariator::ChangeSpeed);
 }
-REGISTER_TYPE(AiSpeedVariator)
 
 void AiSpeedVariator::Start() {
   if (auto* ai = GetComponent<eng::AiCarController>()) Speed = ai->speedLimit;

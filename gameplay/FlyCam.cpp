@@ -10,7 +10,6 @@ void FlyCam::Describe(eng::TypeInfo<FlyCam>& t) {
       // Set by the fly step; registered so a script can follow the flight.
       .field("currentWaypoint", &FlyCam::currentWaypoint);
 }
-REGISTER_TYPE(FlyCam)
 
 void FlyCam::Update() {
   auto& points = WaypointCam::waypoints;

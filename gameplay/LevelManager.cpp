@@ -53,19 +53,14 @@ void LevelManager::Describe(eng::TypeInfo<LevelManager>& t) {
       .method("Retry", &LevelManager::Retry)
       .method("Home", &LevelManager::Home);
 }
-REGISTER_TYPE(LevelManager)
+
+eng::Transform* LevelManager::PlacedBus() {
+  LevelManager* lm = Obj.get();
+  GameObject* bus = lm ? lm->_player.get() : nullptr;
+  return bus ? bus->transform() : nullptr;
+}
 
 namespace {
-// The follow camera falls back to the placed bus whenever it has no target of its own.
-const bool cameraHookInstalled = [] {
-  eng::FollowCamera::findTarget = []() -> eng::Transform* {
-    LevelManager* lm = LevelManager::Obj.get();
-    GameObject* bus = lm ? lm->_player.get() : nullptr;
-    return bus ? bus->transform() : nullptr;
-  };
-  return true;
-}();
-
 GameObject* Place(const Ptr<GameObject>& templ) {
   GameObject* t = templ.get();
   return t ? eng::Instantiate(t) : nullptr;
@@ -81,7 +76,6 @@ void LevelManager::HideRenderer(GameObject* go) {
 }
 
 void LevelManager::Awake() {
-  (void)cameraHookInstalled;
   Obj = this;
   const int count = static_cast<int>(AllLevels.size());
   if (Menu::isSinglePlayer) {

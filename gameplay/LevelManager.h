@@ -14,6 +14,8 @@ class LevelManager : public eng::Component {
   static void Describe(eng::TypeInfo<LevelManager>& t);
 
   static inline eng::Ptr<LevelManager> Obj;
+  // The bus placed for the race, if any: the follow camera's target when it has none of its own.
+  static eng::Transform* PlacedBus();
 
   std::vector<eng::Ptr<eng::GameObject>> ALLBUSES;
   std::vector<eng::Ptr<eng::GameObject>> ALLAIBUSES;

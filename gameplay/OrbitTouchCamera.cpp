@@ -20,7 +20,6 @@ void OrbitTouchCamera::Describe(eng::TypeInfo<OrbitTouchCamera>& t) {
       .static_field("instance", &OrbitTouchCamera::instance)
       .method("CheckForLerpingPosition", &OrbitTouchCamera::CheckForLerpingPosition);
 }
-REGISTER_TYPE(OrbitTouchCamera)
 
 OrbitTouchCamera* OrbitTouchCamera::Instance() {
   if (!instance) instance = eng::FindObjectOfType<OrbitTouchCamera>();

@@ -17,7 +17,6 @@ void RaceProgressBar::Describe(eng::TypeInfo<RaceProgressBar>& t) {
       .field("Player_TotalDis", &RaceProgressBar::Player_TotalDis)
       .method("init", &RaceProgressBar::init);
 }
-REGISTER_TYPE(RaceProgressBar)
 
 namespace {
 struct Racers {

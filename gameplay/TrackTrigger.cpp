@@ -16,7 +16,6 @@
 void TrackTrigger::Describe(eng::TypeInfo<TrackTrigger>& t) {
   t.field("AICar", &TrackTrigger::AICar).field("Cube", &TrackTrigger::Cube).field("Temp", &TrackTrigger::Temp);
 }
-REGISTER_TYPE(TrackTrigger)
 
 void TrackTrigger::Start() {
   if (!CompareTag("AI_CAR_TRIGGER")) return;

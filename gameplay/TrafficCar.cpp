@@ -53,7 +53,6 @@ void TrafficCar::Describe(eng::TypeInfo<TrafficCar>& t) {
       .method("Harnnow", &TrafficCar::Harnnow)
       .method("Downforce", &TrafficCar::Downforce);
 }
-REGISTER_TYPE(TrafficCar)
 
 eng::Rigidbody* TrafficCar::Body() const {
   eng::Rigidbody* b = Myrigidbody.get();

@@ -5,7 +5,6 @@ void WaypointCam::Describe(eng::TypeInfo<WaypointCam>& t) {
       .field("draw", &WaypointCam::draw)
       .static_field("waypoints", &WaypointCam::waypoints);
 }
-REGISTER_TYPE(WaypointCam)
 
 namespace {
 void Collect(eng::Transform* t, std::vector<eng::Ptr<eng::Transform>>& out) {

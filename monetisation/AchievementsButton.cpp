@@ -7,7 +7,6 @@
 void AchievementsButton::Describe(eng::TypeInfo<AchievementsButton>& t) {
   t.method("BuyClicked", &AchievementsButton::BuyClicked);
 }
-REGISTER_TYPE(AchievementsButton)
 
 void AchievementsButton::Start() {
   auto* button = GetComponent<eng::Button>();

@@ -211,7 +211,6 @@ void AdManager::Describe(eng::TypeInfo<AdManager>& t) {
       .method("HideLCMoreGames", &AdManager::HideLCMoreGames);
   DescribeSocial(t);
 }
-REGISTER_TYPE(AdManager)
 
 std::string AdManager::AdListUrl(GameCategory c) {
   const char* file = nullptr;

@@ -21,7 +21,6 @@ void ExitConfirmPopup::Describe(eng::TypeInfo<ExitConfirmPopup>& t) {
       .method("NoClick", &ExitConfirmPopup::NoClick)
       .method("YesClick", &ExitConfirmPopup::YesClick);
 }
-REGISTER_TYPE(ExitConfirmPopup)
 
 void ExitConfirmPopup::Awake() {
   instance = this;

@@ -5,7 +5,6 @@
 void FacebookShareButton::Describe(eng::TypeInfo<FacebookShareButton>& t) {
   t.base<SocialRewardButton>().method("BuyClicked", &FacebookShareButton::BuyClicked);
 }
-REGISTER_TYPE(FacebookShareButton)
 
 void FacebookShareButton::BuyClicked() {
   if (AdManager::instance) AdManager::instance->FacebookShare(RewardCoins);

@@ -9,7 +9,6 @@
 void FreeCoinsVideoButton::Describe(eng::TypeInfo<FreeCoinsVideoButton>& t) {
   t.field("AddCoinTip", &FreeCoinsVideoButton::AddCoinTip).method("OnClick", &FreeCoinsVideoButton::OnClick);
 }
-REGISTER_TYPE(FreeCoinsVideoButton)
 
 void FreeCoinsVideoButton::OnClick() {
   // The facade keeps the callback across scene loads; the video can end after this button's scene is

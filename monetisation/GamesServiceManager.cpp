@@ -21,7 +21,6 @@ void GamesServiceManager::Describe(eng::TypeInfo<GamesServiceManager>& t) {
       .method("Check_UnlockAchievement", &GamesServiceManager::Check_UnlockAchievement)
       .method("SubmitScoreToLB", &GamesServiceManager::SubmitScoreToLB);
 }
-REGISTER_TYPE(GamesServiceManager)
 
 void GamesServiceManager::Awake() {
   instance = this;

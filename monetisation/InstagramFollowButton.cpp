@@ -5,7 +5,6 @@
 void InstagramFollowButton::Describe(eng::TypeInfo<InstagramFollowButton>& t) {
   t.base<SocialRewardButton>().method("BuyClicked", &InstagramFollowButton::BuyClicked);
 }
-REGISTER_TYPE(InstagramFollowButton)
 
 void InstagramFollowButton::BuyClicked() {
   if (AdManager::instance) AdManager::instance->InstagramFollow(RewardCoins);

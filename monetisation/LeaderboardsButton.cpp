@@ -7,7 +7,6 @@
 void LeaderboardsButton::Describe(eng::TypeInfo<LeaderboardsButton>& t) {
   t.method("BuyClicked", &LeaderboardsButton::BuyClicked);
 }
-REGISTER_TYPE(LeaderboardsButton)
 
 void LeaderboardsButton::Start() {
   auto* button = GetComponent<eng::Button>();

@@ -16,7 +16,6 @@ void MenuAdPopup::Describe(eng::TypeInfo<MenuAdPopup>& t) {
       .method("MenuAdClick", &MenuAdPopup::MenuAdClick)
       .method("SetMenuAdTexture", &MenuAdPopup::SetMenuAdTexture);
 }
-REGISTER_TYPE(MenuAdPopup)
 
 void MenuAdPopup::Awake() {
   instance = this;

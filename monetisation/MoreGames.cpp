@@ -37,7 +37,6 @@ void MoreGames::Describe(eng::TypeInfo<MoreGames>& t) {
       .method("DownloadForFree", &MoreGames::DownloadForFree)
       .method("DownGame", &MoreGames::DownGame);
 }
-REGISTER_TYPE(MoreGames)
 
 MoreGames* MoreGames::Instance() {
   if (!_instance) _instance = eng::FindObjectOfType<MoreGames>();

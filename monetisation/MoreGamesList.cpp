@@ -16,7 +16,6 @@ void MoreGamesList::Describe(eng::TypeInfo<MoreGamesList>& t) {
       .method("CreateMGList", &MoreGamesList::CreateMGList)
       .method("MGBtnClick", &MoreGamesList::MGBtnClick);
 }
-REGISTER_TYPE(MoreGamesList)
 
 void MoreGamesList::Awake() {
   instance = this;

@@ -39,7 +39,6 @@ void NativeWebViewBridge::Describe(eng::TypeInfo<NativeWebViewBridge>& t) {
       .method("ExitApp", &NativeWebViewBridge::ExitApp)
       .method("apphideWebView", &NativeWebViewBridge::apphideWebView);
 }
-REGISTER_TYPE(NativeWebViewBridge)
 
 void NativeWebViewBridge::LoadDummyUrlsEntry() { Guarded("LoadDummyUrls", [&] { LoadDummyUrls(); }); }
 void NativeWebViewBridge::ShowMoreGamesEntry() { Guarded("ShowMoreGames", [&] { ShowMoreGames(); }); }

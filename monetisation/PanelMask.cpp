@@ -6,7 +6,6 @@ void PanelMask::Describe(eng::TypeInfo<PanelMask>& t) {
       .field("quitGame", &PanelMask::quitGame)
       .field("mask", &PanelMask::mask);
 }
-REGISTER_TYPE(PanelMask)
 
 void PanelMask::Update() {
   if (!mask) return;

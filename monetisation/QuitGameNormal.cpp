@@ -13,7 +13,6 @@ void QuitGameNormal::Describe(eng::TypeInfo<QuitGameNormal>& t) {
       .method("MoreGame", &QuitGameNormal::MoreGame)
       .method("QuitGame", &QuitGameNormal::QuitGame);
 }
-REGISTER_TYPE(QuitGameNormal)
 
 void QuitGameNormal::Awake() {
   if (_instance && _instance.get() != this) {

@@ -9,7 +9,6 @@
 void RateButton::Describe(eng::TypeInfo<RateButton>& t) {
   t.method("RateClicked", &RateButton::RateClicked).method("SuccessCallBack", &RateButton::SuccessCallBack);
 }
-REGISTER_TYPE(RateButton)
 
 void RateButton::OnEnable() {
   eng::Ptr<RateButton> self(this);

@@ -11,7 +11,6 @@ void RateMoreGame::Describe(eng::TypeInfo<RateMoreGame>& t) {
       .method("RateUs", &RateMoreGame::RateUs)
       .method("OpenMoreGame", &RateMoreGame::OpenMoreGame);
 }
-REGISTER_TYPE(RateMoreGame)
 
 // Decides nothing itself: any exit handler of the scene sees the same key press in this frame.
 void RateMoreGame::Update() {

@@ -21,7 +21,6 @@ void RatePopup::Describe(eng::TypeInfo<RatePopup>& t) {
       .method("RateClick", &RatePopup::RateClick)
       .method("ThankYouClick", &RatePopup::ThankYouClick);
 }
-REGISTER_TYPE(RatePopup)
 
 void RatePopup::RateSuccessEvent::Remove(const void* owner) {
   std::erase_if(listeners_, [owner](const auto& l) { return l.first == owner; });

@@ -12,7 +12,6 @@ void RewardHandler::Describe(eng::TypeInfo<RewardHandler>& t) {
   t.static_field("instance", &RewardHandler::instance)
       .method("VideoRewardCallback", &RewardHandler::VideoRewardCallback);
 }
-REGISTER_TYPE(RewardHandler)
 
 void RewardHandler::Awake() { instance = this; }
 

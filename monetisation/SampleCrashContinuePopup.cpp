@@ -16,7 +16,6 @@ void SampleCrashContinuePopup::Describe(eng::TypeInfo<SampleCrashContinuePopup>&
       .method("Close", &SampleCrashContinuePopup::Close)
       .method("WatchVideoBtnClick", &SampleCrashContinuePopup::WatchVideoBtnClick);
 }
-REGISTER_TYPE(SampleCrashContinuePopup)
 
 void SampleCrashContinuePopup::Awake() {
   instance = this;

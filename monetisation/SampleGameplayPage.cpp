@@ -17,7 +17,6 @@ void SampleGameplayPage::Describe(eng::TypeInfo<SampleGameplayPage>& t) {
       .method("LCClick", &SampleGameplayPage::LCClick)
       .method("LFClick", &SampleGameplayPage::LFClick);
 }
-REGISTER_TYPE(SampleGameplayPage)
 
 void SampleGameplayPage::SetButtons(bool interactable) {
   for (eng::GameObject* go : {LCBtn.get(), LFBtn.get()})

@@ -22,7 +22,6 @@ void SampleLevelCompletePopup::Describe(eng::TypeInfo<SampleLevelCompletePopup>&
       .method("WatchVideoDoubleReward", &SampleLevelCompletePopup::WatchVideoDoubleReward)
       .method("OnDoubleRewardVideo", &SampleLevelCompletePopup::OnDoubleRewardVideo);
 }
-REGISTER_TYPE(SampleLevelCompletePopup)
 
 void SampleLevelCompletePopup::Awake() {
   instance = this;

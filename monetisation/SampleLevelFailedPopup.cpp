@@ -13,7 +13,6 @@ void SampleLevelFailedPopup::Describe(eng::TypeInfo<SampleLevelFailedPopup>& t) 
       .method("Close", &SampleLevelFailedPopup::Close)
       .method("RetryBtnClick", &SampleLevelFailedPopup::RetryBtnClick);
 }
-REGISTER_TYPE(SampleLevelFailedPopup)
 
 void SampleLevelFailedPopup::Awake() {
   instance = this;

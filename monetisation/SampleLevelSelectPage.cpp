@@ -17,7 +17,6 @@ void SampleLevelSelectPage::Describe(eng::TypeInfo<SampleLevelSelectPage>& t) {
       .method("WatchVideo", &SampleLevelSelectPage::WatchVideo)
       .method("AddCoins", &SampleLevelSelectPage::AddCoins);
 }
-REGISTER_TYPE(SampleLevelSelectPage)
 
 void SampleLevelSelectPage::Awake() { instance = this; }
 

@@ -25,7 +25,6 @@ void SampleMenuPage::Describe(eng::TypeInfo<SampleMenuPage>& t) {
       .method("FBLoginClick", &SampleMenuPage::FBLoginClick)
       .method("FBShareClick", &SampleMenuPage::FBShareClick);
 }
-REGISTER_TYPE(SampleMenuPage)
 
 int SampleMenuPage::MyCoins() { return eng::PlayerPrefs::GetInt("MyCoins", 100); }
 

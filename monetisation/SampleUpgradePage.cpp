@@ -16,7 +16,6 @@ void SampleUpgradePage::Describe(eng::TypeInfo<SampleUpgradePage>& t) {
       .method("WatchVideo", &SampleUpgradePage::WatchVideo)
       .method("AddCoins", &SampleUpgradePage::AddCoins);
 }
-REGISTER_TYPE(SampleUpgradePage)
 
 void SampleUpgradePage::Awake() { instance = this; }
 

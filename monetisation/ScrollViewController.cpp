@@ -22,7 +22,6 @@ void ScrollViewController::Describe(eng::TypeInfo<ScrollViewController>& t) {
       .field("dot2", &ScrollViewController::dot2)
       .field("dot3", &ScrollViewController::dot3);
 }
-REGISTER_TYPE(ScrollViewController)
 
 void ScrollViewController::Dots(int current) {
   UISdkInterstitial::PaintDots(dot1, dot2, dot3, current, eng::Color{0.f, 0.f, 0.f, 1.f});

@@ -17,7 +17,6 @@ void SharePopup::Describe(eng::TypeInfo<SharePopup>& t) {
       .method("Close", &SharePopup::Close)
       .method("ShareClick", &SharePopup::ShareClick);
 }
-REGISTER_TYPE(SharePopup)
 
 void SharePopup::Awake() {
   instance = this;

@@ -5,7 +5,6 @@
 void SocialRewardButton::Describe(eng::TypeInfo<SocialRewardButton>& t) {
   t.field("RewardCoins", &SocialRewardButton::RewardCoins);
 }
-REGISTER_TYPE(SocialRewardButton)
 
 void SocialRewardButton::Start() {
   auto* button = GetComponent<eng::Button>();

@@ -42,7 +42,6 @@ void SocialRewardPanel::Describe(eng::TypeInfo<SocialRewardPanel>& t) {
       .method("TwitterBtnClick", &SocialRewardPanel::TwitterBtnClick)
       .method("InstagramBtnClick", &SocialRewardPanel::InstagramBtnClick);
 }
-REGISTER_TYPE(SocialRewardPanel)
 
 void SocialRewardPanel::Awake() { instance = this; }
 

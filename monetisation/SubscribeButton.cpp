@@ -3,4 +3,3 @@
 void SubscribeButton::Describe(eng::TypeInfo<SubscribeButton>& t) {
   t.method("SubscribeClick", &SubscribeButton::SubscribeClick);
 }
-REGISTER_TYPE(SubscribeButton)

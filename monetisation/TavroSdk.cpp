@@ -47,7 +47,6 @@ void TavroSdk::Describe(eng::TypeInfo<TavroSdk>& t) {
       .static_method("showToast", &TavroSdk::showToast)
       .static_method("SetLastWatchTime", &TavroSdk::SetLastWatchTime);
 }
-REGISTER_TYPE(TavroSdk)
 
 static bool OnAndroid() { return eng::Application::platform() == eng::RuntimePlatform::Android; }
 

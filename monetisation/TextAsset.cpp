@@ -6,7 +6,6 @@
 #include "platform/core/SceneFile.h"
 
 void TextAsset::Describe(eng::TypeInfo<TextAsset>& t) { t.field("file", &TextAsset::file); }
-REGISTER_TYPE(TextAsset)
 
 std::string TextAsset::Source() const {
   if (!file.empty()) return eng::SceneFiles::assetRoot() + "/" + file;

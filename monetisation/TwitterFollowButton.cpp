@@ -5,7 +5,6 @@
 void TwitterFollowButton::Describe(eng::TypeInfo<TwitterFollowButton>& t) {
   t.base<SocialRewardButton>().method("BuyClicked", &TwitterFollowButton::BuyClicked);
 }
-REGISTER_TYPE(TwitterFollowButton)
 
 void TwitterFollowButton::BuyClicked() {
   if (AdManager::instance) AdManager::instance->TwitterFollow(RewardCoins);

@@ -44,7 +44,6 @@ void UISdkInterstitial::Describe(eng::TypeInfo<UISdkInterstitial>& t) {
       .method("CheckDot", &UISdkInterstitial::CheckDot)
       .method("OnDownloadClick", &UISdkInterstitial::OnDownloadClick);
 }
-REGISTER_TYPE(UISdkInterstitial)
 
 void UISdkInterstitial::PaintDots(eng::Image* d1, eng::Image* d2, eng::Image* d3, int current, const eng::Color& on) {
   eng::Image* dots[3] = {d1, d2, d3};

@@ -30,7 +30,6 @@ void UISdkMoreGame::Describe(eng::TypeInfo<UISdkMoreGame>& t) {
       .method("UpdateBanner", &UISdkMoreGame::UpdateBanner)
       .method("CheckDot", &UISdkMoreGame::CheckDot);
 }
-REGISTER_TYPE(UISdkMoreGame)
 
 void UISdkMoreGame::Start() { InitUI(); }
 

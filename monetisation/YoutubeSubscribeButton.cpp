@@ -5,7 +5,6 @@
 void YoutubeSubscribeButton::Describe(eng::TypeInfo<YoutubeSubscribeButton>& t) {
   t.base<SocialRewardButton>().method("BuyClicked", &YoutubeSubscribeButton::BuyClicked);
 }
-REGISTER_TYPE(YoutubeSubscribeButton)
 
 void YoutubeSubscribeButton::BuyClicked() {
   if (AdManager::instance) AdManager::instance->YoutubeSubscribe(RewardCoins);

@@ -7,7 +7,6 @@
 #include "platform/ui/Canvas.h"
 
 void AlphaHitTestImage::Describe(eng::TypeInfo<AlphaHitTestImage>&) {}
-REGISTER_TYPE(AlphaHitTestImage)
 
 namespace {
 

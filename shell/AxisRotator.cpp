@@ -8,7 +8,6 @@ void AxisRotator::Describe(eng::TypeInfo<AxisRotator>& t) {
       .field("ZRotate", &AxisRotator::ZRotate)
       .field("Rodatespeed", &AxisRotator::Rodatespeed);
 }
-REGISTER_TYPE(AxisRotator)
 
 void AxisRotator::Update() {
   const float step = Rodatespeed * eng::Time::deltaTime * 10.f;

@@ -13,7 +13,6 @@ void BetModePage::Describe(eng::TypeInfo<BetModePage>& t) {
       .method("GoldMode", &BetModePage::GoldMode)
       .method("Back", &BetModePage::Back);
 }
-REGISTER_TYPE(BetModePage)
 
 void BetModePage::Awake() { Close(); }
 

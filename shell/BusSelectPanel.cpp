@@ -50,7 +50,6 @@ void BusSelectPanel::Describe(eng::TypeInfo<BusSelectPanel>& t) {
       .method("UnlockBus", &BusSelectPanel::UnlockBus)
       .method("OpenLevelselection", &BusSelectPanel::OpenLevelselection);
 }
-REGISTER_TYPE(BusSelectPanel)
 
 bool BusSelectPanel::IsUnlocked(int index) const {
   return index >= 0 && index < static_cast<int>(PlayerData::BikeUnlock.size()) &&

@@ -4,7 +4,6 @@
 #include "shell/PlayerData.h"
 
 void CoinsLabel::Describe(eng::TypeInfo<CoinsLabel>& t) { t.field("Coinstext", &CoinsLabel::Coinstext); }
-REGISTER_TYPE(CoinsLabel)
 
 void CoinsLabel::Update() {
   if (eng::Text* label = Coinstext.get()) label->text = eng::Str(PlayerData::GET_COINS());

@@ -3,7 +3,6 @@
 #include "shell/GameplayUi.h"
 
 void ControlTypeRestorer::Describe(eng::TypeInfo<ControlTypeRestorer>&) {}
-REGISTER_TYPE(ControlTypeRestorer)
 
 void ControlTypeRestorer::Start() {
   if (GameplayUi* hub = GameplayUi::Obj.get()) hub->KeepOldCtrlType();

@@ -1,4 +1,3 @@
 #include "shell/EmptyBehaviour3.h"
 
 void EmptyBehaviour3::Describe(eng::TypeInfo<EmptyBehaviour3>&) {}
-REGISTER_TYPE(EmptyBehaviour3)

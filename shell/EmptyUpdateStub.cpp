@@ -1,4 +1,3 @@
 #include "shell/EmptyUpdateStub.h"
 
 void EmptyUpdateStub::Describe(eng::TypeInfo<EmptyUpdateStub>&) {}
-REGISTER_TYPE(EmptyUpdateStub)

@@ -4,7 +4,6 @@
 #include "platform/ui/EventSystem.h"
 
 void EventSystemChecker::Describe(eng::TypeInfo<EventSystemChecker>&) {}
-REGISTER_TYPE(EventSystemChecker)
 
 void EventSystemChecker::Awake() {
   if (eng::FindObjectOfType<eng::EventSystem>()) return;

@@ -17,7 +17,6 @@ void FpsCounter::Describe(eng::TypeInfo<FpsCounter>& t) {
       .method("HasFPS", &FpsCounter::HasFPS)
       .method("Main", &FpsCounter::Main);
 }
-REGISTER_TYPE(FpsCounter)
 
 void FpsCounter::Start() {
   timeleft = updateInterval;

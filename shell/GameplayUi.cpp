@@ -47,16 +47,6 @@ void GameplayUi::Describe(eng::TypeInfo<GameplayUi>& t) {
       .method("ChangeSteer", &GameplayUi::ChangeSteer)
       .method("KeepOldCtrlType", &GameplayUi::KeepOldCtrlType);
 }
-REGISTER_TYPE(GameplayUi)
-
-namespace {
-// The vehicle package asks these every frame; with no race hub loaded nothing is held back.
-const bool gatesInstalled = [] {
-  eng::DriveGate::playerDriveBlocked = &GameplayUi::PlayerDriveBlocked;
-  eng::DriveGate::aiDriveBlocked = &GameplayUi::AiDriveBlocked;
-  return true;
-}();
-}  // namespace
 
 bool GameplayUi::PlayerDriveBlocked() {
   const GameplayUi* hub = Obj.get();
@@ -69,7 +59,6 @@ bool GameplayUi::AiDriveBlocked() {
 }
 
 void GameplayUi::Awake() {
-  (void)gatesInstalled;
   Obj = this;
 }
 

@@ -40,7 +40,6 @@ void LevelCompletePage::Describe(eng::TypeInfo<LevelCompletePage>& t) {
       .method("Home", &LevelCompletePage::Home)
       .method("ShareNow", &LevelCompletePage::ShareNow);
 }
-REGISTER_TYPE(LevelCompletePage)
 
 namespace {
 void Show(const eng::Ptr<eng::GameObject>& go, bool shown) {

@@ -21,7 +21,6 @@ void LevelFailPage::Describe(eng::TypeInfo<LevelFailPage>& t) {
       .method("Next", &LevelFailPage::Next)
       .method("Home", &LevelFailPage::Home);
 }
-REGISTER_TYPE(LevelFailPage)
 
 void LevelFailPage::Awake() {
   Obj = this;

@@ -24,7 +24,6 @@ void LevelSelectPage::Describe(eng::TypeInfo<LevelSelectPage>& t) {
       .method("SelectLevel", &LevelSelectPage::SelectLevel)
       .method("AssignLocks", &LevelSelectPage::AssignLocks);
 }
-REGISTER_TYPE(LevelSelectPage)
 
 void LevelSelectPage::Awake() {
   instance = this;

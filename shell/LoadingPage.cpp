@@ -3,7 +3,6 @@
 void LoadingPage::Describe(eng::TypeInfo<LoadingPage>& t) {
   t.static_field("Obj", &LoadingPage::Obj).method("Open", &LoadingPage::Open).method("Close", &LoadingPage::Close);
 }
-REGISTER_TYPE(LoadingPage)
 
 void LoadingPage::Awake() {
   Obj = this;

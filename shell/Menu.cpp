@@ -17,7 +17,6 @@ void Menu::Describe(eng::TypeInfo<Menu>& t) {
       .method("MultiPlayer", &Menu::MultiPlayer)
       .method("OpenSettingPage", &Menu::OpenSettingPage);
 }
-REGISTER_TYPE(Menu)
 
 void Menu::Awake() {
   Obj = this;

@@ -3,4 +3,3 @@
 void MenuModeRefs::Describe(eng::TypeInfo<MenuModeRefs>& t) {
   t.field("MenuActive", &MenuModeRefs::MenuActive).field("MultiLevel", &MenuModeRefs::MultiLevel);
 }
-REGISTER_TYPE(MenuModeRefs)

@@ -35,7 +35,6 @@ void MenuPageNavigator::Describe(eng::TypeInfo<MenuPageNavigator>& t) {
       .method("_selectmultilevelSelect", &MenuPageNavigator::_selectmultilevelSelect)
       .method("ShowMultiLevel", &MenuPageNavigator::ShowMultiLevel);
 }
-REGISTER_TYPE(MenuPageNavigator)
 
 void MenuPageNavigator::Awake() { Obj = this; }
 

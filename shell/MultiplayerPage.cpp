@@ -63,7 +63,6 @@ void MultiplayerPage::Describe(eng::TypeInfo<MultiplayerPage>& t) {
       .method("StartRace", &MultiplayerPage::StartRace)
       .method("Close", &MultiplayerPage::Close);
 }
-REGISTER_TYPE(MultiplayerPage)
 
 void MultiplayerPage::Awake() {
   Obj = this;

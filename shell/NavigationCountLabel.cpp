@@ -8,7 +8,6 @@ void NavigationCountLabel::Describe(eng::TypeInfo<NavigationCountLabel>& t) {
   t.field("isSessionNavteCount", &NavigationCountLabel::isSessionNavteCount)
       .method("SetNavigationCountDisplay", &NavigationCountLabel::SetNavigationCountDisplay);
 }
-REGISTER_TYPE(NavigationCountLabel)
 
 void NavigationCountLabel::Start() { Invoke("SetNavigationCountDisplay", 0.5f); }
 

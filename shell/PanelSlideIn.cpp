@@ -6,4 +6,3 @@ void PanelSlideIn::Describe(eng::TypeInfo<PanelSlideIn>& t) {
       .field("defaultValue", &PanelSlideIn::defaultValue)
       .field("_InitialPosition", &PanelSlideIn::_InitialPosition);
 }
-REGISTER_TYPE(PanelSlideIn)

@@ -18,7 +18,6 @@ void PausePanel::Describe(eng::TypeInfo<PausePanel>& t) {
       .method("Retry", &PausePanel::Retry)
       .method("Home", &PausePanel::Home);
 }
-REGISTER_TYPE(PausePanel)
 
 void PausePanel::Awake() {
   Obj = this;

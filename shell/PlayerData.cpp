@@ -18,7 +18,6 @@ void PlayerData::Describe(eng::TypeInfo<PlayerData>& t) {
       .static_method("ADDCOINS", &ADDCOINS)
       .static_method("CHECK_AND_DEDUCTCOINS", &CHECK_AND_DEDUCTCOINS);
 }
-REGISTER_TYPE(PlayerData)
 
 void PlayerData::init() {
   if (!PlayerPrefs::HasKey(KEY_COINS)) PlayerPrefs::SetInt(KEY_COINS, 0);

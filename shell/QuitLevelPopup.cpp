@@ -10,7 +10,6 @@ void QuitLevelPopup::Describe(eng::TypeInfo<QuitLevelPopup>& t) {
       .method("YesClick", &QuitLevelPopup::YesClick)
       .method("NoClick", &QuitLevelPopup::NoClick);
 }
-REGISTER_TYPE(QuitLevelPopup)
 
 void QuitLevelPopup::Awake() {
   Obj = this;

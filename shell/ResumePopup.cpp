@@ -21,7 +21,6 @@ void ResumePopup::Describe(eng::TypeInfo<ResumePopup>& t) {
       .method("OnResumeVideo", &ResumePopup::OnResumeVideo)
       .method("ResumeNow", &ResumePopup::ResumeNow);
 }
-REGISTER_TYPE(ResumePopup)
 
 void ResumePopup::Awake() {
   Obj = this;

@@ -18,7 +18,6 @@ void RewardPopup::Describe(eng::TypeInfo<RewardPopup>& t) {
       .method("WatchVideoClick", &RewardPopup::WatchVideoClick)
       .method("OnExtraVideo", &RewardPopup::OnExtraVideo);
 }
-REGISTER_TYPE(RewardPopup)
 
 void RewardPopup::DropIn(eng::GameObject* panel) {
   if (!panel) return;

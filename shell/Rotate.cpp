@@ -8,7 +8,6 @@ void Rotate::Describe(eng::TypeInfo<Rotate>& t) {
       .field("yRotation", &Rotate::yRotation)
       .field("zRotation", &Rotate::zRotation);
 }
-REGISTER_TYPE(Rotate)
 
 void Rotate::Update() {
   const eng::Vector3 rates(static_cast<float>(xRotation), static_cast<float>(yRotation), static_cast<float>(zRotation));

@@ -1,4 +1,3 @@
 #include "shell/SceneNameAsset.h"
 
 void SceneNameAsset::Describe(eng::TypeInfo<SceneNameAsset>& t) { t.field("LevelName", &SceneNameAsset::LevelName); }
-REGISTER_TYPE(SceneNameAsset)

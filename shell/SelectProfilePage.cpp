@@ -30,7 +30,6 @@ void SelectProfilePage::Describe(eng::TypeInfo<SelectProfilePage>& t) {
       .method("ShowNext", &SelectProfilePage::ShowNext)
       .method("OpenMenu", &SelectProfilePage::OpenMenu);
 }
-REGISTER_TYPE(SelectProfilePage)
 
 void SelectProfilePage::Awake() {
   obj = this;

@@ -3,7 +3,6 @@
 #include "shell/Menu.h"
 
 void SinglePlayerOnly::Describe(eng::TypeInfo<SinglePlayerOnly>&) {}
-REGISTER_TYPE(SinglePlayerOnly)
 
 // Tested once per scene load.
 void SinglePlayerOnly::Start() {

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 void SliderValueLabel::Describe(eng::TypeInfo<SliderValueLabel>&) {}
-REGISTER_TYPE(SliderValueLabel)
 
 void SliderValueLabel::Awake() {
   slider = gameObject()->GetComponentInParent<eng::Slider>();

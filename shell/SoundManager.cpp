@@ -25,7 +25,6 @@ void SoundManager::Describe(eng::TypeInfo<SoundManager>& t) {
       .method("ButtonSound", &SoundManager::ButtonSound)
       .method("ButtonSoundClose", &SoundManager::ButtonSoundClose);
 }
-REGISTER_TYPE(SoundManager)
 
 namespace {
 

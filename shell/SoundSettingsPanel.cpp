@@ -15,7 +15,6 @@ void SoundSettingsPanel::Describe(eng::TypeInfo<SoundSettingsPanel>& t) {
       .method("CheckSound", &SoundSettingsPanel::CheckSound)
       .method("OnSoundClick", &SoundSettingsPanel::OnSoundClick);
 }
-REGISTER_TYPE(SoundSettingsPanel)
 
 // The stored choice sets the volume as soon as the panel's scene loads, before it is ever shown.
 void SoundSettingsPanel::Awake() {

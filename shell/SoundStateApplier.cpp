@@ -4,6 +4,5 @@
 #include "shell/GameGlobals.h"
 
 void SoundStateApplier::Describe(eng::TypeInfo<SoundStateApplier>&) {}
-REGISTER_TYPE(SoundStateApplier)
 
 void SoundStateApplier::OnEnable() { eng::AudioListener::volume = GameGlobals::sv_bsound ? 1.f : 0.f; }

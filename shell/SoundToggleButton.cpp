@@ -9,7 +9,6 @@ void SoundToggleButton::Describe(eng::TypeInfo<SoundToggleButton>& t) {
       .method("checkButtonshow", &SoundToggleButton::checkButtonshow)
       .method("SoundClick", &SoundToggleButton::SoundClick);
 }
-REGISTER_TYPE(SoundToggleButton)
 
 namespace {
 // The label names the action, not the state.

@@ -79,10 +79,9 @@ float TerrainResistance(const eng::WheelCollider& wheel, const eng::WheelHit& hi
   return s ? s->resistance : 0.f;
 }
 
-[[maybe_unused]] const bool kGripInstalled = [] {
+}  // namespace
+
+void TerrainTextureProbe::InstallGroundHooks() {
   eng::WheelCollider::groundFriction = TerrainGrip;
   eng::WheelCollider::groundResistance = TerrainResistance;
-  return true;
-}();
-
-}  // namespace
+}

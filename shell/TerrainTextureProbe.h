@@ -12,4 +12,6 @@ class TerrainTextureProbe {
   static std::optional<std::vector<float>> GetTextureMix(const eng::Vector3& worldPos);
   // The layer of greatest weight (lowest index on ties); 0 when all are 0 or there is no mix.
   static int GetMainTexture(const eng::Vector3& worldPos);
+  // Makes wheel grip and rolling resistance follow the ground's main layer.
+  static void InstallGroundHooks();
 };

@@ -11,7 +11,6 @@ void TextureScroller::Describe(eng::TypeInfo<TextureScroller>& t) {
       .field("indexValue", &TextureScroller::indexValue)
       .field("offset", &TextureScroller::offset);
 }
-REGISTER_TYPE(TextureScroller)
 
 void TextureScroller::Update() {
   offset = static_cast<float>(eng::Time::time) * AnimationSpeed;

@@ -10,7 +10,6 @@ void UiFader::Describe(eng::TypeInfo<UiFader>& t) {
       .method("OnUpdateProcess", &UiFader::OnUpdateProcess)
       .method("SetToDefaultValue", &UiFader::SetToDefaultValue);
 }
-REGISTER_TYPE(UiFader)
 
 void UiFader::OnUpdateProcess(float _value) {
   if (auto* image = GetComponent<eng::Image>()) image->color.a = _value;

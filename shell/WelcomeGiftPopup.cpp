@@ -13,7 +13,6 @@ void WelcomeGiftPopup::Describe(eng::TypeInfo<WelcomeGiftPopup>& t) {
       .method("claimBtnClick", &WelcomeGiftPopup::claimBtnClick)
       .method("Close", &WelcomeGiftPopup::Close);
 }
-REGISTER_TYPE(WelcomeGiftPopup)
 
 void WelcomeGiftPopup::Awake() {
   instance = this;

@@ -1,5 +1,8 @@
 #include "platform/android/AndroidHost.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/app/ScriptHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -44,16 +47,33 @@ class HostModule : public EngineModule {
   }
 };
 
+AndroidHost* gHost = nullptr;
+
 }  // namespace
 
 AndroidHost& AndroidHost::Get() {
-  static AndroidHost host;
-  return host;
+  if (!gHost) {
+    std::fprintf(stderr, "The Android host was used before the runtime made it.\n");
+    std::abort();
+  }
+  return *gHost;
 }
 
-AndroidHost::AndroidHost() { Reset(); }
+AndroidHost* AndroidHost::Existing() { return gHost; }
 
-AndroidHost::~AndroidHost() = default;
+AndroidHost::AndroidHost() : module_(std::make_unique<HostModule>()) {
+  if (gHost) {
+    std::fprintf(stderr, "A second Android host while one is in use.\n");
+    std::abort();
+  }
+  gHost = this;
+  Reset();
+}
+
+AndroidHost::~AndroidHost() {
+  FlushUiThread();
+  if (gHost == this) gHost = nullptr;
+}
 
 void AndroidHost::Reset() {
   FlushUiThread();
@@ -316,9 +336,7 @@ void AndroidHost::Deliver() {
   }
 }
 
-void InstallAndroidHost(Engine& e) {
-  static HostModule module;
-  e.AddModule(&module);
+void InstallAndroidHostHooks() {
   ScriptHooks& h = ScriptHooks::Get();
   h.javaOn = [] { AndroidHost::Get().AllOn(); };
   h.javaFail = [](const std::string& classMethod) { AndroidHost::Get().Fail(classMethod); };

@@ -16,6 +16,7 @@
 
 namespace eng {
 class Engine;
+class EngineModule;
 }
 
 namespace eng::android {
@@ -33,7 +34,16 @@ struct HostObject {
 
 class AndroidHost {
  public:
+  // The device of the running runtime (which makes it).
   static AndroidHost& Get();
+  // Null when no device exists.
+  static AndroidHost* Existing();
+
+  // One at a time, fresh.
+  AndroidHost();
+  ~AndroidHost();
+  AndroidHost(const AndroidHost&) = delete;
+  AndroidHost& operator=(const AndroidHost&) = delete;
 
   // Back to a fresh device: every call works, nothing recorded, no page or toast, no handle open.
   void Reset();
@@ -92,10 +102,10 @@ class AndroidHost {
   std::string bridgeObject = "NativeWebViewBridge";
   std::string packageName = "com.busrace.game";
 
-  ~AndroidHost();
+  // Advances toasts and delivers callbacks each frame; the runtime joins it to its engine.
+  EngineModule& frameModule() { return *module_; }
 
  private:
-  AndroidHost();
   void Record(const std::string& cls, std::string_view member, const std::vector<JavaArg>& args);
   bool Failing(const std::string& cls, std::string_view member) const;
   // Invoke's work under the host lock; a runnable to post comes back in post.
@@ -118,10 +128,11 @@ class AndroidHost {
   std::vector<std::string> pendingLog_;
   std::vector<std::string> pendingNotices_;  // shown by Deliver on the main thread
 
+  std::unique_ptr<EngineModule> module_;
   WorkerThread ui_;  // last: its tasks use the members above until it has joined
 };
 
-// Sets the script hooks and adds the frame module that delivers callbacks and times toasts.
-void InstallAndroidHost(Engine& e);
+// Sets the script hooks that reach the device.
+void InstallAndroidHostHooks();
 
 }  // namespace eng::android

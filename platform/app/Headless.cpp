@@ -16,15 +16,13 @@
 
 namespace eng {
 
-int RunHeadless(const Settings& s) {
+int RunHeadless(const Settings& s, const std::vector<RegisterFn>& game) {
   script::Script sc;
   if (!ReadScript(s, sc)) return 2;
-  Engine engine;
-  int status = StartGame(s, engine);
-  if (status != 0) {
-    StopGame(engine);
-    return status;
-  }
+  Runtime rt(RuntimeConfigFor(s, game));
+  int status = StartGame(s, rt);
+  if (status != 0) return status;
+  Engine& engine = rt.engine();
   using Clock = std::chrono::steady_clock;
   const auto tick = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.step));
   Clock::time_point last = Clock::now(), lastGame = last, next = last;
@@ -65,7 +63,6 @@ int RunHeadless(const Settings& s) {
       }
     }
   }
-  StopGame(engine);
   return status;
 }
 

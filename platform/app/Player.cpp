@@ -174,7 +174,7 @@ class FpsReport {
 
 }  // namespace
 
-int RunPlayer(const Settings& s) {
+int RunPlayer(const Settings& s, const std::vector<RegisterFn>& game) {
   script::Script sc;
   if (!ReadScript(s, sc)) return 2;
 
@@ -191,7 +191,8 @@ int RunPlayer(const Settings& s) {
       std::cerr << "busrace: " << err << std::endl;
       return 2;
     }
-    Engine engine;
+    Runtime rt(RuntimeConfigFor(s, game));
+    Engine& engine = rt.engine();
     const Clock::time_point start = Clock::now();
     engine.SetRealtimeClock([start] { return std::chrono::duration<double>(Clock::now() - start).count(); });
 
@@ -201,18 +202,17 @@ int RunPlayer(const Settings& s) {
       notice((hand ? "Opening " : "Link: ") + url);
       if (hand) OpenWithDesktop(url);
     };
-    auto& hooks = ScriptHooks::Get();
+    auto& hooks = rt.scriptHooks();
     // A script's screenshot comes with the UI's layout beside it, for the screen tests' checks.
     hooks.screenshot = [&](const std::string& file) {
       std::string e = renderer.SaveScreenshot(file);
       return e.empty() ? WriteUiLayout(file + ".ui.json", window.width(), window.height()) : e;
     };
 
-    Mixer::Get().OpenDevice();
-    status = StartGame(s, engine);
+    rt.mixer().OpenDevice();
+    status = StartGame(s, rt);
     if (status == 0) {
       Input::SetScreenSize(window.width(), window.height());  // the window's real surface
-      Mixer::Ensure();
       AdOverlay adOverlay;
       android::AndroidOverlay androidOverlay;
       renderer.overlay = [&] {
@@ -309,8 +309,7 @@ int RunPlayer(const Settings& s) {
     hooks.screenshot = nullptr;
     Application::urlOpened = nullptr;
     engine.drawHook = nullptr;
-    StopGame(engine);
-    Mixer::Get().CloseDevice();
+    rt.mixer().CloseDevice();
   }
   window.Close();
   return status;

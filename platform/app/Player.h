@@ -1,9 +1,12 @@
 #pragma once
+#include <vector>
+
+#include "platform/app/Runtime.h"
 #include "platform/app/Settings.h"
 
 namespace eng {
 
 // Runs the game in a window until it quits; returns the exit status.
-int RunPlayer(const Settings& s);
+int RunPlayer(const Settings& s, const std::vector<RegisterFn>& game);
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/app/Runtime.h"
 #include "platform/app/ScriptHooks.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -26,10 +27,7 @@ using script::LineKind;
 using script::Op;
 using script::Word;
 
-ScriptHooks& ScriptHooks::Get() {
-  static ScriptHooks hooks;
-  return hooks;
-}
+ScriptHooks& ScriptHooks::Get() { return Runtime::Get().scriptHooks(); }
 
 GameObject* OwnerObject(Object* o) {
   if (!o) return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // What scripts ask of services that live outside the engine core (the emulated ad services and
-// Android host, the player's drawing). Each service installs its hooks at start-up; a script line
-// whose hook is unset is skipped with a note.
+// Android host, the player's drawing). The runtime owns them; each service's hooks are installed as the
+// runtime starts it; a script line whose hook is unset is skipped with a note.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@ struct ScriptHooks {
   // Whether the host received CLASS.METHOD with exactly these arguments (no arguments: any call of it).
   std::function<bool(const std::string& classMethod, const std::vector<std::string>& args)> javaReceived;
 
+  // The hooks of the running runtime.
   static ScriptHooks& Get();
 };
 

@@ -6,27 +6,27 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
-#include "platform/core/Random.h"
-#include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/android/AndroidHost.h"
-#include "platform/services/AdServices.h"
 
 namespace eng {
 
-int StartGame(const Settings& s, Engine& engine) {
-  if (std::string err = PlayerPrefs::Open(s.dataDir); !err.empty()) {
-    std::cerr << "busrace: " << err << std::endl;
+RuntimeConfig RuntimeConfigFor(const Settings& s, std::vector<RegisterFn> game) {
+  RuntimeConfig c;
+  c.dataDir = s.dataDir;
+  c.seed = s.seed ? *s.seed : std::random_device{}();
+  c.modules = std::move(game);
+  return c;
+}
+
+int StartGame(const Settings& s, Runtime& rt) {
+  if (!rt.storeError().empty()) {
+    std::cerr << "busrace: " << rt.storeError() << std::endl;
     return 2;
   }
-  Random::Seed(s.seed ? *s.seed : std::random_device{}());
+  Engine& engine = rt.engine();
   Application::SetPlatform(s.platform);
   Application::SetInternetReachable(!s.offline);
   Input::SetScreenSize(s.width, s.height);
-  TypeRegistry::SnapshotStatics();
-  ads::InstallAdServices(engine);
-  android::InstallAndroidHost(engine);
   SceneFiles::SetAssetRoot(s.assetsDir);
   if (std::string err = SceneFiles::Install(engine); !err.empty()) {
     std::cerr << "busrace: " << err << std::endl;
@@ -49,13 +49,6 @@ bool ReadScript(const Settings& s, script::Script& out) {
   if (script::ParseFile(s.script, out, err)) return true;
   std::cerr << err << std::endl;
   return false;
-}
-
-void StopGame(Engine& engine) {
-  // Cached prefabs and data assets are engine objects: free them while the engine still exists.
-  SceneFiles::ClearCache();
-  engine.Clear();
-  PlayerPrefs::Close();
 }
 
 }  // namespace eng

@@ -1,20 +1,20 @@
 #pragma once
-// Start-up and shut-down shared by the headless runner and the windowed player.
+// Start-up shared by the headless runner and the windowed player.
+#include <vector>
+
+#include "platform/app/Runtime.h"
 #include "platform/app/Script.h"
 #include "platform/app/Settings.h"
 
 namespace eng {
 
-class Engine;
-
-// Opens the preference store, seeds the random generator, sets the platform and reachability,
-// records the statics' start values, installs the ad services, the build list and loads the first scene.
-// Returns 0, or 2 after printing why the game cannot start.
-int StartGame(const Settings& s, Engine& engine);
+// The runtime of a run with settings s and the game's register functions.
+RuntimeConfig RuntimeConfigFor(const Settings& s, std::vector<RegisterFn> game);
+// Sets the platform, reachability and screen size, the build list, and loads the first scene.
+// Returns 0, or 2 after printing why the game cannot start (the store did not open, a bad scene).
+int StartGame(const Settings& s, Runtime& rt);
 // Reads the whole script of --script (if any) before the game starts, so a bad line costs no frame.
 // False after printing the error (the runner then exits 2).
 bool ReadScript(const Settings& s, script::Script& out);
-// Tears the scenes down and closes the store.
-void StopGame(Engine& engine);
 
 }  // namespace eng

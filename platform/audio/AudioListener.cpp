@@ -7,7 +7,6 @@ namespace eng {
 void AudioListener::Describe(TypeInfo<AudioListener>& t) {
   t.static_field("volume", &AudioListener::volume).static_field("pause", &AudioListener::pause);
 }
-REGISTER_TYPE(AudioListener)
 
 AudioListener* AudioListener::Current() {
   for (AudioListener* l : FindObjectsOfType<AudioListener>())

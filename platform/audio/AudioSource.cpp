@@ -26,7 +26,6 @@ void AudioSource::Describe(TypeInfo<AudioSource>& t) {
       .method("Pause", &AudioSource::Pause)
       .method("UnPause", &AudioSource::UnPause);
 }
-REGISTER_TYPE(AudioSource)
 
 void AudioSource::Play() {
   if (!isActiveAndEnabled()) {
@@ -74,16 +73,17 @@ void AudioSource::Advance(float dt) {
 }
 
 void AudioSource::OnEnable() {
-  Mixer::Ensure();
   Mixer::Get().Add(this);
   if (playOnAwake && clip) Play();
 }
 
 void AudioSource::OnDisable() {
   Stop();
-  Mixer::Get().Remove(this);
+  if (Mixer* m = Mixer::Existing()) m->Remove(this);
 }
 
-void AudioSource::OnDestroy() { Mixer::Get().Remove(this); }
+void AudioSource::OnDestroy() {
+  if (Mixer* m = Mixer::Existing()) m->Remove(this);
+}
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "platform/audio/AudioClip.h"
@@ -15,19 +17,31 @@
 
 namespace eng {
 
-Mixer& Mixer::Get() {
-  static Mixer* m = new Mixer();  // never freed: the device thread may still call it at exit
-  return *m;
+namespace {
+Mixer* gMixer = nullptr;
 }
 
-void Mixer::Ensure() {
-  Mixer& m = Get();
-  Engine& e = Engine::Get();
-  if (m.installed_ && m.engine_ == &e) return;
-  e.RemoveModule(&m);  // never twice in one engine
-  e.AddModule(&m);
-  m.engine_ = &e;
-  m.installed_ = true;
+Mixer& Mixer::Get() {
+  if (!gMixer) {
+    std::fprintf(stderr, "The mixer was used before the runtime made it.\n");
+    std::abort();
+  }
+  return *gMixer;
+}
+
+Mixer* Mixer::Existing() { return gMixer; }
+
+Mixer::Mixer() {
+  if (gMixer) {
+    std::fprintf(stderr, "A second mixer while one is in use.\n");
+    std::abort();
+  }
+  gMixer = this;
+}
+
+Mixer::~Mixer() {
+  CloseDevice();  // the device thread calls Render until the device is closed
+  if (gMixer == this) gMixer = nullptr;
 }
 
 void Mixer::Add(AudioSource* s) {
@@ -46,8 +60,6 @@ void Mixer::OnDestroyed(Object* o) {
 
 void Mixer::Clear() {
   sources_.clear();
-  installed_ = false;
-  engine_ = nullptr;
   std::lock_guard lock(voiceMutex_);
   voices_.clear();
 }

@@ -17,9 +17,16 @@ class AudioClip;
 
 class Mixer : public EngineModule {
  public:
+  // The mixer of the running runtime (which makes it and joins it to its engine).
   static Mixer& Get();
-  // Makes sure the mixer takes part in the current engine's frames (sources call it when enabled).
-  static void Ensure();
+  // Null when no mixer exists (teardown paths).
+  static Mixer* Existing();
+
+  // One at a time; closes the device (if open) when it goes.
+  Mixer();
+  ~Mixer() override;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
 
   // Opens the default SDL audio device; false (and a silent mixer) when none opens.
   bool OpenDevice();
@@ -44,7 +51,6 @@ class Mixer : public EngineModule {
   static void Gains(const AudioSource& s, float& left, float& right);
 
  private:
-  Mixer() = default;
   struct Voice {
     const AudioClip* clip = nullptr;
     double pos = 0;  // in clip samples
@@ -57,8 +63,6 @@ class Mixer : public EngineModule {
   void SyncVoices();
 
   std::vector<AudioSource*> sources_;
-  Engine* engine_ = nullptr;
-  bool installed_ = false;
   uint32_t device_ = 0;
   int rate_ = 44100;
   std::mutex voiceMutex_;

@@ -7,9 +7,7 @@
 
 namespace eng {
 
-namespace {
-
-struct Store {
+struct TypeRegistry::Store {
   std::deque<TypeDesc> descs;  // a deque keeps addresses stable as types register
   std::unordered_map<std::string, TypeDesc*> byName;
   std::unordered_map<std::type_index, TypeDesc*> byType;
@@ -18,13 +16,19 @@ struct Store {
   // Of() answers per dynamic type; unregistered derived types are resolved once.
   std::mutex ofMutex;
   std::unordered_map<std::type_index, const TypeDesc*> ofCache;
-  bool snapshotTaken = false;
 };
 
-// Function-local so that registration from static initialisers finds it constructed.
+namespace {
+
+using Store = TypeRegistry::Store;
+Store* gStore = nullptr;
+
 Store& store() {
-  static Store s;
-  return s;
+  if (!gStore) {
+    std::fprintf(stderr, "type registry: used before the runtime made it\n");
+    std::abort();
+  }
+  return *gStore;
 }
 
 int Depth(const TypeDesc* d) {
@@ -42,6 +46,20 @@ const Info* FindIn(const TypeDesc* d, std::string_view n, Member member) {
 }
 
 }  // namespace
+
+TypeRegistry::TypeRegistry() : store_(std::make_unique<Store>()) {
+  if (gStore) {
+    std::fprintf(stderr, "type registry: a second registry while one is in use\n");
+    std::abort();
+  }
+  gStore = store_.get();
+}
+
+TypeRegistry::~TypeRegistry() {
+  if (gStore == store_.get()) gStore = nullptr;
+}
+
+bool TypeRegistry::Exists() { return gStore != nullptr; }
 
 const FieldInfo* TypeDesc::FindField(std::string_view n) const { return FindIn<FieldInfo>(this, n, &TypeDesc::fields); }
 const FieldInfo* TypeDesc::FindStatic(std::string_view n) const {
@@ -88,18 +106,21 @@ void TypeRegistry::AddEnum(std::type_index t, EnumDesc e) {
 }
 
 const EnumDesc* TypeRegistry::FindEnum(std::type_index t) {
+  if (!gStore) return nullptr;
   Store& s = store();
   auto it = s.enums.find(t);
   return it == s.enums.end() ? nullptr : &it->second;
 }
 
 const TypeDesc* TypeRegistry::Find(std::string_view name) {
+  if (!gStore) return nullptr;
   Store& s = store();
   auto it = s.byName.find(std::string(name));
   return it == s.byName.end() ? nullptr : it->second;
 }
 
 const TypeDesc* TypeRegistry::Find(std::type_index t) {
+  if (!gStore) return nullptr;
   Store& s = store();
   auto it = s.byType.find(t);
   return it == s.byType.end() ? nullptr : it->second;
@@ -109,6 +130,7 @@ const TypeDesc* TypeRegistry::Of(const Object* o) {
   if (!o) return nullptr;
   const std::type_index dyn = typeid(*o);
   if (const TypeDesc* d = Find(dyn)) return d;
+  if (!gStore) return nullptr;
   Store& s = store();
   std::lock_guard lock(s.ofMutex);
   if (auto it = s.ofCache.find(dyn); it != s.ofCache.end()) return it->second;
@@ -120,7 +142,10 @@ const TypeDesc* TypeRegistry::Of(const Object* o) {
   return best;
 }
 
-const std::vector<const TypeDesc*>& TypeRegistry::All() { return store().all; }
+const std::vector<const TypeDesc*>& TypeRegistry::All() {
+  static const std::vector<const TypeDesc*> none;
+  return gStore ? gStore->all : none;
+}
 
 bool TypeRegistry::Call(Component* c, std::string_view method, std::span<const Value> args, std::string& err) {
   if (!c) {
@@ -164,19 +189,15 @@ bool TypeRegistry::CallStatic(const TypeDesc& t, std::string_view method, std::s
 }
 
 void TypeRegistry::SnapshotStatics() {
+  if (!gStore) return;
   Store& s = store();
   for (const TypeDesc* d : s.all)
     for (const FieldInfo& f : d->statics)
       if (f.snapshot) f.snapshot();
-  s.snapshotTaken = true;
 }
 
 void TypeRegistry::ResetStatics() {
-  // Before any snapshot, the current values are the program-start ones.
-  if (!store().snapshotTaken) {
-    SnapshotStatics();
-    return;
-  }
+  if (!gStore) return;
   for (const TypeDesc* d : store().all)
     for (const FieldInfo& f : d->statics)
       if (f.reset) f.reset();

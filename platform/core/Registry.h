@@ -10,7 +10,11 @@
 //         .field("DamageAmount", &LevelManager::DamageAmount)
 //         .method("HideHelp", &LevelManager::HideHelp);
 //   }
-//   REGISTER_TYPE(LevelManager)
+//   // in the folder's register function, which the runtime calls at start-up:
+//   TypeRegistry::Register<LevelManager>("LevelManager");
+//
+// The registry's contents belong to the runtime that made it: a new runtime starts from an empty
+// registry and registers every type again.
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -93,6 +97,14 @@ struct TypeDesc {
 
 class TypeRegistry {
  public:
+  // The registry in use while it lives (one at a time; the runtime makes it). Lookups without one
+  // find nothing; registering without one aborts.
+  TypeRegistry();
+  ~TypeRegistry();
+  TypeRegistry(const TypeRegistry&) = delete;
+  TypeRegistry& operator=(const TypeRegistry&) = delete;
+  static bool Exists();
+
   template <class T>
   static bool Register(const char* name);
 
@@ -107,7 +119,8 @@ class TypeRegistry {
   static bool Call(Component* c, std::string_view method, std::span<const Value> args, std::string& err);
   static bool CallStatic(const TypeDesc& t, std::string_view method, std::span<const Value> args, std::string& err);
 
-  // Records the program-start value of every static; ResetStatics restores them (tests).
+  // Records the current value of every static; ResetStatics restores them. A static's value at its
+  // registration counts as recorded, so types registered late are restored too.
   static void SnapshotStatics();
   static void ResetStatics();
 
@@ -116,6 +129,11 @@ class TypeRegistry {
   // Enums of fields and parameters. Registering one enum twice with other values aborts.
   static void AddEnum(std::type_index t, EnumDesc e);
   static const EnumDesc* FindEnum(std::type_index t);
+
+  struct Store;  // the types and enums (defined in Registry.cpp)
+
+ private:
+  std::unique_ptr<Store> store_;
 };
 
 template <class T>
@@ -182,7 +200,7 @@ class TypeInfo {
     f.setText = [p](void*, std::string_view text, std::string& err) { return Codec<F>::FromText(text, *p, err); };
     f.load = [p](void*, const Json& j, LoadContext& ctx) { return Codec<F>::Load(j, *p, ctx); };
     f.elements = [p](const void*) { return Codec<F>::Elements(*p); };
-    auto saved = std::make_shared<F>();
+    auto saved = std::make_shared<F>(*p);
     f.snapshot = [p, saved] { *saved = *p; };
     f.reset = [p, saved] { *p = *saved; };
     d_.statics.push_back(std::move(f));
@@ -279,6 +297,3 @@ bool TypeRegistry::Register(const char* name) {
 }
 
 }  // namespace eng
-
-#define REGISTER_TYPE(T) \
-  [[maybe_unused]] static const bool registered_type_##T = ::eng::TypeRegistry::Register<T>(#T);

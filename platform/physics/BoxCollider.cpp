@@ -9,6 +9,5 @@ void BoxCollider::Describe(TypeInfo<BoxCollider>& t) {
       .field("size", &BoxCollider::size);
 }
 
-REGISTER_TYPE(BoxCollider)
 
 }  // namespace eng

@@ -11,6 +11,5 @@ void CapsuleCollider::Describe(TypeInfo<CapsuleCollider>& t) {
       .field("direction", &CapsuleCollider::direction);
 }
 
-REGISTER_TYPE(CapsuleCollider)
 
 }  // namespace eng

@@ -38,6 +38,5 @@ Collider::~Collider() {
 
 void Collider::Describe(TypeInfo<Collider>& t) { t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center); }
 
-REGISTER_TYPE(Collider)
 
 }  // namespace eng

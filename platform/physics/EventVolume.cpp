@@ -13,7 +13,6 @@ void EventVolume::Describe(TypeInfo<EventVolume>& t) {
       .field("receiver", &EventVolume::receiver)
       .field("message", &EventVolume::message);
 }
-REGISTER_TYPE(EventVolume)
 
 void EventVolume::OnTriggerEnter(Collider* other) {
   if (!other || (once && fired_)) return;

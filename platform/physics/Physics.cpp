@@ -112,6 +112,5 @@ bool LayersCollide(uint32_t a, uint32_t b) {
 
 }  // namespace physics_detail
 
-REGISTER_TYPE(Physics)
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory_resource>
 
@@ -157,8 +159,8 @@ void Invalidate(Pose& p) { p.position = Vector3(std::nanf("")); }
 
 // Bullet allocates whenever two objects start to overlap and as proxies move between its broadphase
 // trees. Its blocks come from a pool that keeps freed ones for reuse, so a steady step takes nothing
-// from the heap. Installed as the program starts, before Bullet allocates (each block must go back
-// to the allocator that made it), and never torn down: Bullet objects held in statics die at exit.
+// from the heap. Installed by the first world, before Bullet allocates (each block must go back to the
+// allocator that made it), and kept for the process: later worlds reuse the pool's blocks.
 std::pmr::memory_resource& BulletPool() {
   static auto* pool = new std::pmr::synchronized_pool_resource(std::pmr::pool_options{0, size_t{1} << 16});
   return *pool;
@@ -170,10 +172,12 @@ constexpr size_t kMinBlockHeader = 2 * sizeof(size_t);
 
 void* BulletAlloc(size_t size, int alignment) {
   const size_t head = std::bit_ceil(std::max(static_cast<size_t>(std::max(alignment, 1)), kMinBlockHeader));
-  char* block = static_cast<char*>(BulletPool().allocate(head + size, head));
+  // A whole number of alignments: the pool aligns its blocks only as far as their size allows.
+  const size_t total = (head + size + head - 1) / head * head;
+  char* block = static_cast<char*>(BulletPool().allocate(total, head));
   size_t* meta = reinterpret_cast<size_t*>(block + head) - 2;
   meta[0] = head;
-  meta[1] = head + size;
+  meta[1] = total;
   return block + head;
 }
 
@@ -184,12 +188,15 @@ void BulletFree(void* p) {
   BulletPool().deallocate(static_cast<char*>(p) - head, total, head);
 }
 
-[[maybe_unused]] const bool gBulletPoolInstalled = [] {
-  btAlignedAllocSetCustomAligned(&BulletAlloc, &BulletFree);
-  return true;
-}();
-
 }  // namespace
+
+void InstallBulletPool() {
+  static const bool installed = [] {
+    btAlignedAllocSetCustomAligned(&BulletAlloc, &BulletFree);
+    return true;
+  }();
+  (void)installed;
+}
 
 bool Near(const Pose& a, const Pose& b) {
   const Vector3 d = a.position - b.position;
@@ -241,23 +248,25 @@ PhysicsWorld* gWorld = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::Get() {
-  static std::unique_ptr<PhysicsWorld> owner;
   if (!gWorld) {
-    owner = std::make_unique<PhysicsWorld>();
-    gWorld = owner.get();
+    std::fprintf(stderr, "The physics world was used before the runtime made it.\n");
+    std::abort();
   }
-  // Engines come and go in tests; adding is idempotent, so every use makes sure of it.
-  if (Engine::Exists()) Engine::Get().AddModule(gWorld);
   return *gWorld;
 }
 
 PhysicsWorld* PhysicsWorld::Existing() { return gWorld; }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_((physics_detail::InstallBulletPool(), std::make_unique<Impl>())) {
+  if (gWorld) {
+    std::fprintf(stderr, "A second physics world while one is in use.\n");
+    std::abort();
+  }
+  gWorld = this;
+}
 
 PhysicsWorld::~PhysicsWorld() {
   Clear();
-  if (Engine::Exists()) Engine::Get().RemoveModule(this);
   if (gWorld == this) gWorld = nullptr;
 }
 

@@ -22,11 +22,12 @@ struct Impl;
 // bodies back to their transforms and reports contacts.
 class PhysicsWorld : public EngineModule {
  public:
-  // The world, joined to the running engine.
+  // The world of the running runtime (which makes it and joins it to its engine).
   static PhysicsWorld& Get();
-  // Null before the first Get (teardown paths must not create one).
+  // Null when no world exists (teardown paths).
   static PhysicsWorld* Existing();
 
+  // One at a time.
   PhysicsWorld();
   ~PhysicsWorld() override;
 

@@ -182,6 +182,5 @@ void Rigidbody::Describe(TypeInfo<Rigidbody>& t) {
       .field("interpolation", &Rigidbody::interpolation);
 }
 
-REGISTER_TYPE(Rigidbody)
 
 }  // namespace eng

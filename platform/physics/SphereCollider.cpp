@@ -9,6 +9,5 @@ void SphereCollider::Describe(TypeInfo<SphereCollider>& t) {
       .field("radius", &SphereCollider::radius);
 }
 
-REGISTER_TYPE(SphereCollider)
 
 }  // namespace eng

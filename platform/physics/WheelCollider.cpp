@@ -231,6 +231,5 @@ void WheelCollider::Describe(TypeInfo<WheelCollider>& t) {
       .field("steerAngle", &WheelCollider::steerAngle);
 }
 
-REGISTER_TYPE(WheelCollider)
 
 }  // namespace eng

@@ -20,7 +20,6 @@ void Camera::Describe(TypeInfo<Camera>& t) {
       .field("backgroundColor", &Camera::backgroundColor)
       .field("depth", &Camera::depth);
 }
-REGISTER_TYPE(Camera)
 
 Camera* Camera::main() {
   for (Camera* c : FindObjectsOfType<Camera>())

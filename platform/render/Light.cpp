@@ -10,7 +10,6 @@ void Light::Describe(TypeInfo<Light>& t) {
       .field("type", &Light::type)
       .field("color", &Light::color).field("intensity", &Light::intensity).field("range", &Light::range);
 }
-REGISTER_TYPE(Light)
 
 Light* Light::Sun() {
   Light* best = nullptr;

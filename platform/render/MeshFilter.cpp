@@ -3,6 +3,5 @@
 namespace eng {
 
 void MeshFilter::Describe(TypeInfo<MeshFilter>& t) { t.field("mesh", &MeshFilter::mesh); }
-REGISTER_TYPE(MeshFilter)
 
 }  // namespace eng

@@ -8,7 +8,6 @@ namespace eng {
 void MeshRenderer::Describe(TypeInfo<MeshRenderer>& t) {
   t.field("materials", &MeshRenderer::materials).field("isVisible", &MeshRenderer::isVisible);
 }
-REGISTER_TYPE(MeshRenderer)
 
 Material& MeshRenderer::material() {
   if (materials.empty()) materials.emplace_back();

@@ -5,6 +5,5 @@ namespace eng {
 void RenderSettings::Describe(TypeInfo<RenderSettings>& t) {
   t.static_field("ambientLight", &RenderSettings::ambientLight).static_field("skybox", &RenderSettings::skybox);
 }
-REGISTER_TYPE(RenderSettings)
 
 }  // namespace eng

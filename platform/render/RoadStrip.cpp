@@ -8,7 +8,6 @@ namespace eng {
 void RoadStrip::Describe(TypeInfo<RoadStrip>& t) {
   t.field("points", &RoadStrip::points).field("width", &RoadStrip::width).field("textureLength", &RoadStrip::textureLength);
 }
-REGISTER_TYPE(RoadStrip)
 
 void RoadStrip::Build() {
   auto* filter = GetComponent<MeshFilter>();

@@ -3,6 +3,5 @@
 namespace eng {
 
 void Skybox::Describe(TypeInfo<Skybox>& t) { t.field("material", &Skybox::material); }
-REGISTER_TYPE(Skybox)
 
 }  // namespace eng

@@ -18,7 +18,6 @@ void Terrain::Describe(TypeInfo<Terrain>& t) {
       .field("alphamaps", &Terrain::alphamaps)
       .field("layerRuns", &Terrain::layerRuns);
 }
-REGISTER_TYPE(Terrain)
 
 bool Terrain::HasData() const {
   return alphamapWidth > 0 && alphamapHeight > 0 && alphamapLayers > 0 &&

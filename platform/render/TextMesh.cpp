@@ -18,7 +18,6 @@ void TextMesh::Describe(TypeInfo<TextMesh>& t) {
       .field("anchor", &TextMesh::anchor)
       .field("bold", &TextMesh::bold);
 }
-REGISTER_TYPE(TextMesh)
 
 void TextMesh::OnEnable() { EnabledList<TextMesh>::Add(this); }
 void TextMesh::OnDisable() { EnabledList<TextMesh>::Remove(this); }

@@ -1,5 +1,7 @@
 #include "platform/services/AdEmulator.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/core/Application.h"
@@ -9,15 +11,31 @@ namespace eng::ads {
 
 namespace {
 const AdSettings kDefaults{};
-}
+AdEmulator* gEmulator = nullptr;
+}  // namespace
 
 AdEmulator& AdEmulator::Get() {
-  static AdEmulator emulator;
-  return emulator;
+  if (!gEmulator) {
+    std::fprintf(stderr, "The ad emulator was used before the runtime made it.\n");
+    std::abort();
+  }
+  return *gEmulator;
 }
 
-void AdEmulator::Install(Engine& e) {
-  e.AddModule(this);  // adding twice keeps one
+AdEmulator* AdEmulator::Existing() { return gEmulator; }
+
+AdEmulator::AdEmulator() {
+  if (gEmulator) {
+    std::fprintf(stderr, "A second ad emulator while one is in use.\n");
+    std::abort();
+  }
+  gEmulator = this;
+}
+
+AdEmulator::~AdEmulator() {
+  FlushClientThread();  // events raised so far reach the main-thread queue, which the engine drops
+  clientThread_.reset();
+  if (gEmulator == this) gEmulator = nullptr;
 }
 
 void AdEmulator::Reset() {
@@ -31,12 +49,10 @@ void AdEmulator::Reset() {
 }
 
 void AdEmulator::Load(std::function<void(bool)> done) {
-  Attach();
   loads_.push_back({settings.latency, std::move(done)});
 }
 
 void AdEmulator::Show(AdKind kind, std::string placement, std::function<void(ShowResult)> done) {
-  Attach();
   if (screen_) {
     Log::Warning(Cat("ads: ", placement, " not shown, another ad is on screen"));
     if (done) Post([done = std::move(done)] { done(ShowResult::Failed); });
@@ -68,12 +84,7 @@ void AdEmulator::FlushClientThread() {
 }
 
 void AdEmulator::Post(std::function<void()> f) {
-  Attach();
   posted_.push_back(std::move(f));
-}
-
-void AdEmulator::Attach() {
-  if (Engine::Exists()) Engine::Get().AddModule(this);
 }
 
 void AdEmulator::End(std::optional<ShowResult> result) {

@@ -29,11 +29,17 @@ struct AdSettings {
 
 class AdEmulator final : public EngineModule {
  public:
+  // The emulator of the running runtime (which makes it and joins it to its engine).
   static AdEmulator& Get();
+  // Null when no emulator exists.
+  static AdEmulator* Existing();
 
-  // Makes the emulator take part in e's frames. Loads and shows also join the running engine by
-  // themselves, so a request is never left without frames.
-  void Install(Engine& e);
+  // One at a time.
+  AdEmulator();
+  ~AdEmulator() override;
+  AdEmulator(const AdEmulator&) = delete;
+  AdEmulator& operator=(const AdEmulator&) = delete;
+
   // Forgets pending loads and the ad on screen (their callbacks never run) and restores the defaults.
   void Reset();
 
@@ -86,7 +92,6 @@ class AdEmulator final : public EngineModule {
     bool endRequested = false;
     std::optional<ShowResult> requested;
   };
-  void Attach();
   std::vector<PendingLoad> loads_;
   std::optional<Screen> screen_;
   std::vector<std::function<void()>> posted_;

@@ -8,19 +8,13 @@
 
 namespace eng::ads {
 
-void InstallAdServices(Engine& e) {
-  AdEmulator::Get().Install(e);
+void InstallAdServiceHooks() {
   ScriptHooks& h = ScriptHooks::Get();
   h.ads = [](const std::string& command, const std::string& arg) {
     std::string err = ApplyAdCommand(command, arg);
     if (!err.empty()) Log::Error("ads: " + err);
   };
   h.adShowing = [] { return AdEmulator::Get().showing(); };
-}
-
-void ResetAdServices() {
-  AdEmulator::Get().Reset();
-  EngineAdService::Reset();
 }
 
 std::string ApplyAdCommand(const std::string& command, const std::string& arg) {

@@ -47,7 +47,6 @@ void Animation::Describe(TypeInfo<Animation>& t) {
       .method("Play", &Animation::Play)
       .method("Stop", &Animation::Stop);
 }
-REGISTER_TYPE(Animation)
 
 float Animation::length() const {
   float l = 0.f;
@@ -114,7 +113,6 @@ float Animation::ClipTime() const {
 void Animation::Play() {
   playing_ = true;
   time_ = 0.f;
-  UiAnimator::Get();
   Sample(0.f);
 }
 
@@ -136,7 +134,11 @@ void Animation::OnEnable() {
   if (playAutomatically) Play();
 }
 
-void Animation::OnDisable() { UiAnimator::Instance().RemoveAnimation(this); }
-void Animation::OnDestroy() { UiAnimator::Instance().RemoveAnimation(this); }
+void Animation::OnDisable() {
+  if (UiAnimator* a = UiAnimator::Existing()) a->RemoveAnimation(this);
+}
+void Animation::OnDestroy() {
+  if (UiAnimator* a = UiAnimator::Existing()) a->RemoveAnimation(this);
+}
 
 }  // namespace eng

@@ -10,7 +10,6 @@ void Button::Describe(TypeInfo<Button>& t) {
       .field("onClick", &Button::onClick)
       .field("targetGraphic", &Button::targetGraphic);
 }
-REGISTER_TYPE(Button)
 
 bool Button::IsInteractable() const {
   return interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(transform());

@@ -15,7 +15,6 @@ void Canvas::Describe(TypeInfo<Canvas>& t) {
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .field("sortingOrder", &Canvas::sortingOrder);
 }
-REGISTER_TYPE(Canvas)
 
 namespace {
 

@@ -9,7 +9,6 @@ void CanvasGroup::Describe(TypeInfo<CanvasGroup>& t) {
       .field("interactable", &CanvasGroup::interactable)
       .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
-REGISTER_TYPE(CanvasGroup)
 
 namespace {
 template <class F>

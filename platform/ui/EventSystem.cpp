@@ -18,7 +18,6 @@ namespace eng {
 void EventSystem::Describe(TypeInfo<EventSystem>& t) {
   t.field("forceModuleActive", &EventSystem::forceModuleActive).field("dragThreshold", &EventSystem::dragThreshold);
 }
-REGISTER_TYPE(EventSystem)
 
 namespace {
 // Enabled systems, oldest first; the newest alive one is current.

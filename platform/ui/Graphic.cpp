@@ -8,7 +8,6 @@ namespace eng {
 void Graphic::Describe(TypeInfo<Graphic>& t) {
   t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
 }
-REGISTER_TYPE(Graphic)
 
 RectTransform* Graphic::rectTransform() const { return gameObject()->rectTransform(); }
 

@@ -18,7 +18,6 @@ void Image::Describe(TypeInfo<Image>& t) {
       .field("fillAmount", &Image::fillAmount_)
       .field("preserveAspect", &Image::preserveAspect);
 }
-REGISTER_TYPE(Image)
 
 float Image::fillAmount() const { return math::Clamp01(fillAmount_); }
 void Image::SetFillAmount(float v) { fillAmount_ = math::Clamp01(v); }

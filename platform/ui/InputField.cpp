@@ -23,7 +23,6 @@ void InputField::Describe(TypeInfo<InputField>& t) {
       .field("caretWidth", &InputField::caretWidth)
       .field("selectionColor", &InputField::selectionColor);
 }
-REGISTER_TYPE(InputField)
 
 namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

@@ -11,7 +11,6 @@
 namespace eng {
 
 void PointerHold::Describe(TypeInfo<PointerHold>&) {}
-REGISTER_TYPE(PointerHold)
 
 bool PointerHold::Hits(Vector2 p) const {
   Graphic* g = EventSystem::Raycast(p);

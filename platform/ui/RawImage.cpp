@@ -7,6 +7,5 @@ namespace eng {
 void RawImage::Describe(TypeInfo<RawImage>& t) {
   t.base<Graphic>().field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect);
 }
-REGISTER_TYPE(RawImage)
 
 }  // namespace eng

@@ -23,7 +23,6 @@ void ScrollRect::Describe(TypeInfo<ScrollRect>& t) {
       .field("scrollSensitivity", &ScrollRect::scrollSensitivity)
       .method("StopMovement", &ScrollRect::StopMovement);
 }
-REGISTER_TYPE(ScrollRect)
 
 namespace {
 // Enabled scroll views; few, so a walk per query is cheap.

@@ -17,7 +17,6 @@ void Slider::Describe(TypeInfo<Slider>& t) {
       .field("onValueChanged", &Slider::onValueChanged)
       .field("fillRect", &Slider::fillRect);
 }
-REGISTER_TYPE(Slider)
 
 float Slider::Constrain(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

@@ -15,7 +15,6 @@ void SteeringWheel::Describe(TypeInfo<SteeringWheel>& t) {
       .field("returnSpeed", &SteeringWheel::returnSpeed)
       .field("knob", &SteeringWheel::knob);
 }
-REGISTER_TYPE(SteeringWheel)
 
 namespace {
 // Closer than this to the centre the pointer's direction is noise.

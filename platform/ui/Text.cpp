@@ -20,6 +20,5 @@ void Text::Describe(TypeInfo<Text>& t) {
           {"Normal", Text::FontStyle::Normal}, {"Bold", Text::FontStyle::Bold}})
       .field("fontStyle", &Text::fontStyle);
 }
-REGISTER_TYPE(Text)
 
 }  // namespace eng

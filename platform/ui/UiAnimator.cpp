@@ -1,6 +1,8 @@
 #include "platform/ui/UiAnimator.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
@@ -8,15 +10,30 @@
 
 namespace eng {
 
-UiAnimator& UiAnimator::Instance() {
-  static UiAnimator animator;
-  return animator;
+namespace {
+UiAnimator* gAnimator = nullptr;
 }
 
 UiAnimator& UiAnimator::Get() {
-  UiAnimator& a = Instance();
-  Engine::Get().AddModule(&a);  // once per engine: the engine keeps each module once
-  return a;
+  if (!gAnimator) {
+    std::fprintf(stderr, "The UI animator was used before the runtime made it.\n");
+    std::abort();
+  }
+  return *gAnimator;
+}
+
+UiAnimator* UiAnimator::Existing() { return gAnimator; }
+
+UiAnimator::UiAnimator() {
+  if (gAnimator) {
+    std::fprintf(stderr, "A second UI animator while one is in use.\n");
+    std::abort();
+  }
+  gAnimator = this;
+}
+
+UiAnimator::~UiAnimator() {
+  if (gAnimator == this) gAnimator = nullptr;
 }
 
 Vector3 UiAnimator::Read(const TweenJob& job) {

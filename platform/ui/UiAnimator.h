@@ -14,10 +14,16 @@ class Animation;
 // The engine module that advances tweens and animation components after routines, each frame.
 class UiAnimator : public EngineModule {
  public:
-  // The animator of the running engine, added to it on first use.
+  // The animator of the running runtime (which makes it and joins it to its engine).
   static UiAnimator& Get();
-  // The same animator without touching the engine (for removals, which may come during teardown).
-  static UiAnimator& Instance();
+  // Null when no animator exists (removals, which may come during teardown).
+  static UiAnimator* Existing();
+
+  // One at a time.
+  UiAnimator();
+  ~UiAnimator() override;
+  UiAnimator(const UiAnimator&) = delete;
+  UiAnimator& operator=(const UiAnimator&) = delete;
 
   struct TweenJob {
     enum class Kind { Move, Scale } kind = Kind::Move;

@@ -184,6 +184,5 @@ void AiCarController::Describe(TypeInfo<AiCarController>& t) {
       .field("keepPlacedLane", &AiCarController::keepPlacedLane);
 }
 
-REGISTER_TYPE(AiCarController)
 
 }  // namespace eng

@@ -112,6 +112,5 @@ void CarController::Describe(TypeInfo<CarController>& t) {
       .field("boostInput", &CarController::boostInput);
 }
 
-REGISTER_TYPE(CarController)
 
 }  // namespace eng

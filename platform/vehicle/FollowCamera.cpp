@@ -82,6 +82,5 @@ void FollowCamera::Describe(TypeInfo<FollowCamera>& t) {
       .method("SnapToTarget", &FollowCamera::SnapToTarget);
 }
 
-REGISTER_TYPE(FollowCamera)
 
 }  // namespace eng

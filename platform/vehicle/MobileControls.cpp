@@ -91,6 +91,5 @@ void MobileControls::Describe(TypeInfo<MobileControls>& t) {
       .method("ReleaseSteeringWheel", &MobileControls::ReleaseSteeringWheel);
 }
 
-REGISTER_TYPE(MobileControls)
 
 }  // namespace eng

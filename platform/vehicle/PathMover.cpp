@@ -54,6 +54,5 @@ void PathMover::Describe(TypeInfo<PathMover>& t) {
       .method("StopMoving", &PathMover::StopMoving);
 }
 
-REGISTER_TYPE(PathMover)
 
 }  // namespace eng

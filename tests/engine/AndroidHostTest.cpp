@@ -28,20 +28,12 @@ class Receiver : public eng::Component {
   void Hear(std::string s) { heard.push_back(s); }
   std::vector<std::string> heard;
 };
-REGISTER_TYPE(Receiver)
 
 class AndroidHostTest : public eng::test::TestWorld {
  protected:
-  void SetUp() override {
-    TestWorld::SetUp();
-    AndroidHost::Get().Reset();
-    InstallAndroidHost(*engine);
-  }
-  void TearDown() override {
-    AndroidHost::Get().Reset();
-    TestWorld::TearDown();
-  }
-  AndroidHost& host = AndroidHost::Get();
+  void RegisterTypes() override { eng::TypeRegistry::Register<Receiver>("Receiver"); }
+  // The runtime's device, fresh for each test.
+  AndroidHost& host() { return runtime->androidHost(); }
 };
 
 struct ThrowCase {
@@ -72,7 +64,7 @@ TEST_F(AndroidHostTest, CallsTheDeviceDoesNotKnowThrowAndReleaseTheirHandles) {
     } catch (const JavaException& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
-    EXPECT_EQ(host.openHandles(), 0);
+    EXPECT_EQ(host().openHandles(), 0);
   }
 }
 
@@ -88,12 +80,12 @@ TEST_F(AndroidHostTest, InjectedFailureThrowsUntilJavaOnAndIsStillRecorded) {
 
 TEST_F(AndroidHostTest, ReceivedMatchesArgumentsExactlyByFullOrShortClassName) {
   JavaClass(kWebViewActivity).CallStatic("showExitView", std::string("https://exit.example/page"));
-  EXPECT_TRUE(host.Received("WebViewActivity.showExitView", {"https://exit.example/page"}));
-  EXPECT_TRUE(host.Received(std::string(kWebViewActivity) + ".showExitView"));
-  EXPECT_FALSE(host.Received("WebViewActivity.showExitView", {"https://exit.example"}));
-  EXPECT_FALSE(host.Received("WebViewActivity.hideWebView"));
-  EXPECT_EQ(host.view().page, AndroidHost::Page::Exit);
-  EXPECT_EQ(host.view().pageUrl, "https://exit.example/page");
+  EXPECT_TRUE(host().Received("WebViewActivity.showExitView", {"https://exit.example/page"}));
+  EXPECT_TRUE(host().Received(std::string(kWebViewActivity) + ".showExitView"));
+  EXPECT_FALSE(host().Received("WebViewActivity.showExitView", {"https://exit.example"}));
+  EXPECT_FALSE(host().Received("WebViewActivity.hideWebView"));
+  EXPECT_EQ(host().view().page, AndroidHost::Page::Exit);
+  EXPECT_EQ(host().view().pageUrl, "https://exit.example/page");
 }
 
 TEST_F(AndroidHostTest, RunnablesRunOnTheUiThreadAndAToastStaysForItsDuration) {
@@ -105,28 +97,28 @@ TEST_F(AndroidHostTest, RunnablesRunOnTheUiThreadAndAToastStaysForItsDuration) {
                   JavaClass toast(kToastClass);
                   toast.CallStaticObject("makeText", activity, std::string("hello"), kToastLong).Call("show");
                 }});
-  host.FlushUiThread();
+  host().FlushUiThread();
   EXPECT_TRUE(onUi);
-  EXPECT_EQ(host.view().toast, "hello");
+  EXPECT_EQ(host().view().toast, "hello");
   Frames(1);
   EXPECT_TRUE(Logged("Android toast: hello"));
   Seconds(AndroidHost::kToastSeconds - 0.5f);
-  EXPECT_EQ(host.view().toast, "hello");
+  EXPECT_EQ(host().view().toast, "hello");
   Seconds(1.f);
-  EXPECT_EQ(host.view().toast, "");
+  EXPECT_EQ(host().view().toast, "");
   activity.Dispose();
-  EXPECT_EQ(host.openHandles(), 0);
+  EXPECT_EQ(host().openHandles(), 0);
 }
 
 TEST_F(AndroidHostTest, AFailingRunnableIsLoggedOnTheMainThreadNotThrown) {
-  host.RunOnUiThread([] { JavaClass c("com.example.Missing"); });
-  host.FlushUiThread();
+  host().RunOnUiThread([] { JavaClass c("com.example.Missing"); });
+  host().FlushUiThread();
   Frames(1);
   EXPECT_TRUE(Logged("Android UI thread: uncaught java.lang.ClassNotFoundException"));
 }
 
 TEST_F(AndroidHostTest, PackageNameComesThroughTheApplicationContext) {
-  host.packageName = "com.busrace.test";
+  host().packageName = "com.busrace.test";
   JavaObject activity = JavaClass(kPlayerClass).GetStaticObject("currentActivity");
   JavaObject context = activity.CallObject("getApplicationContext");
   EXPECT_EQ(context.CallString("getPackageName"), "com.busrace.test");
@@ -134,10 +126,10 @@ TEST_F(AndroidHostTest, PackageNameComesThroughTheApplicationContext) {
 
 TEST_F(AndroidHostTest, CallbacksReachTheNamedObjectOnTheNextFrameAndUnknownOnesAreLogged) {
   Receiver* r = Make("Bridge")->AddComponent<Receiver>();
-  host.SendMessage("Bridge", "Hear", "one");
+  host().SendMessage("Bridge", "Hear", "one");
   EXPECT_TRUE(r->heard.empty());  // never from inside the Java call
-  host.SendMessage("Nobody", "Hear", "two");
-  host.SendMessage("Bridge", "Shout", "three");
+  host().SendMessage("Nobody", "Hear", "two");
+  host().SendMessage("Bridge", "Shout", "three");
   Frames(1);
   EXPECT_EQ(r->heard, std::vector<std::string>{"one"});
   EXPECT_TRUE(Logged("callback Hear for \"Nobody\": no such object"));
@@ -146,13 +138,13 @@ TEST_F(AndroidHostTest, CallbacksReachTheNamedObjectOnTheNextFrameAndUnknownOnes
 
 TEST_F(AndroidHostTest, ClosingTheWebViewHidesThePageAndTellsTheBridgeObject) {
   Receiver* r = Make("Bridge")->AddComponent<Receiver>();
-  host.bridgeObject = "Bridge";
+  host().bridgeObject = "Bridge";
   JavaClass(kWebViewActivity).CallStatic("LoadDummyMoreGamesView", std::string("https://more.example"));
   JavaClass(kWebViewActivity).CallStatic("showMoreGamesView");
-  EXPECT_EQ(host.view().page, AndroidHost::Page::MoreGames);
-  EXPECT_EQ(host.view().pageUrl, "https://more.example");
-  host.WebViewClose();
-  EXPECT_EQ(host.view().page, AndroidHost::Page::None);
+  EXPECT_EQ(host().view().page, AndroidHost::Page::MoreGames);
+  EXPECT_EQ(host().view().pageUrl, "https://more.example");
+  host().WebViewClose();
+  EXPECT_EQ(host().view().page, AndroidHost::Page::None);
   Frames(1);
   EXPECT_TRUE(r->heard.empty());  // Receiver has no apphideWebView: logged, not delivered
   EXPECT_TRUE(Logged("callback apphideWebView for \"Bridge\": no such method"));
@@ -162,8 +154,8 @@ TEST_F(AndroidHostTest, ShareCallsAreRecordedAsNotices) {
   JavaClass c(kWebViewActivity);
   c.CallStatic("FBShare", std::string("https://share.example/busrace"));
   c.CallStatic("shareIt", 2);
-  ASSERT_EQ(host.view().notices.size(), 2u);
-  EXPECT_NE(host.view().notices[0].find("https://share.example/busrace"), std::string::npos);
+  ASSERT_EQ(host().view().notices.size(), 2u);
+  EXPECT_NE(host().view().notices[0].find("https://share.example/busrace"), std::string::npos);
   Frames(1);
   EXPECT_TRUE(Logged("Android: shared https://share.example/busrace"));
   const std::vector<std::string> shown = eng::GUI::ActiveNotices();
@@ -173,7 +165,7 @@ TEST_F(AndroidHostTest, ShareCallsAreRecordedAsNotices) {
 }  // namespace
 
 // What the kit's toast does, several times a frame: the runnable holds the activity's handle, so the UI
-// thread releases a handle each time it is done with one, while the main thread keeps calling the host.
+// thread releases a handle each time it is done with one, while the main thread keeps calling the host().
 class Toaster : public eng::Component {
  public:
   static void Describe(eng::TypeInfo<Toaster>&) {}
@@ -195,9 +187,9 @@ class Toaster : public eng::Component {
   int sent = 0;
   std::atomic<int> ran{0};
 };
-REGISTER_TYPE(Toaster)
 
 TEST_F(AndroidHostTest, RunnablesPostedEveryFrameForAThousandFramesAllRunWithinTheirFrame) {
+  eng::TypeRegistry::Register<Toaster>("Toaster");
   // A deadlock would hang the suite: fail with a message instead.
   std::mutex m;
   std::condition_variable cv;
@@ -213,7 +205,7 @@ TEST_F(AndroidHostTest, RunnablesPostedEveryFrameForAThousandFramesAllRunWithinT
   bool landed = true;
   for (int frame = 1; frame <= 1000 && landed; ++frame) {
     Frames(1);
-    landed = t->ran.load() == frame && host.view().toast == "toast " + std::to_string(3 * frame - 1);
+    landed = t->ran.load() == frame && host().view().toast == "toast " + std::to_string(3 * frame - 1);
   }
   {
     std::lock_guard l(m);
@@ -223,5 +215,5 @@ TEST_F(AndroidHostTest, RunnablesPostedEveryFrameForAThousandFramesAllRunWithinT
   watchdog.join();
   EXPECT_TRUE(landed) << "a runnable's effect missed the frame that posted it (after " << t->ran.load() << ")";
   EXPECT_EQ(t->sent, 3000);
-  EXPECT_EQ(host.openHandles(), 0);
+  EXPECT_EQ(host().openHandles(), 0);
 }

@@ -50,7 +50,6 @@ class FrameProbe : public Component {
     }
   }
 };
-REGISTER_TYPE(FrameProbe)
 
 // A hook that comes from a base class, on a type made both by code and by its registered factory.
 class HookBase : public Component {
@@ -63,7 +62,11 @@ class InheritedHooks : public HookBase {
   static void Describe(TypeInfo<InheritedHooks>&) {}
   void Update() override { trace.push_back(std::string(kind) + " update"); }
 };
-REGISTER_TYPE(InheritedHooks)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<FrameProbe>("FrameProbe");
+  eng::TypeRegistry::Register<InheritedHooks>("InheritedHooks");
+}
 
 class FrameModule : public EngineModule {
  public:
@@ -74,6 +77,7 @@ class FrameModule : public EngineModule {
 
 class Frame : public test::TestWorld {
  protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
   void SetUp() override {
     TestWorld::SetUp();
     trace.clear();

@@ -36,7 +36,6 @@ class LifeProbe : public Component {
   void OnDisable() override { trace.push_back(id + ".OnDisable"); }
   void OnDestroy() override { trace.push_back(id + ".OnDestroy"); }
 };
-REGISTER_TYPE(LifeProbe)
 
 // A copied component: a value, a reference inside its own tree and one outside it.
 class LifeLink : public Component {
@@ -50,7 +49,6 @@ class LifeLink : public Component {
   int valueAtAwake = -1;
   void Awake() override { valueAtAwake = value; }
 };
-REGISTER_TYPE(LifeLink)
 
 // Adds an object with a probe on every Update: the engine's lists grow while it walks them.
 class Spawner : public Component {
@@ -63,7 +61,6 @@ class Spawner : public Component {
     ++made;
   }
 };
-REGISTER_TYPE(Spawner)
 
 class Destroyer : public Component {
  public:
@@ -75,10 +72,17 @@ class Destroyer : public Component {
   }
   void LateUpdate() override { victimAliveInLateUpdate = victim != nullptr; }
 };
-REGISTER_TYPE(Destroyer)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<LifeProbe>("LifeProbe");
+  eng::TypeRegistry::Register<LifeLink>("LifeLink");
+  eng::TypeRegistry::Register<Spawner>("Spawner");
+  eng::TypeRegistry::Register<Destroyer>("Destroyer");
+}
 
 class Lifecycle : public test::TestWorld {
  protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
   void SetUp() override {
     TestWorld::SetUp();
     trace.clear();

@@ -42,10 +42,14 @@ class Runner : public Component {
     steps.push_back("never");
   }
 };
-REGISTER_TYPE(Runner)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<Runner>("Runner");
+}
 
 class Routines : public test::TestWorld {
  protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
   Runner* MakeRunner(const std::string& name = "Runner") { return Make(name)->AddComponent<Runner>(); }
 };
 

@@ -21,10 +21,14 @@ class SceneProbe : public Component {
   void Start() override { trace.push_back(name() + ".Start"); }
   void OnDestroy() override { trace.push_back(name() + ".OnDestroy"); }
 };
-REGISTER_TYPE(SceneProbe)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<SceneProbe>("SceneProbe");
+}
 
 class Scenes : public test::TestWorld {
  protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
   void SetUp() override {
     TestWorld::SetUp();
     trace.clear();

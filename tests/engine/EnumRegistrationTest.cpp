@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Registry.h"
+#include "tests/support/TestWorld.h"
 
 namespace eng::test {
 namespace {
 
-TEST(EnumRegistration, EveryEnumFieldHasItsValuesRegistered) {
+// The runtime registers every type of the platform and the game.
+using EnumRegistration = TestWorld;
+
+TEST_F(EnumRegistration, EveryEnumFieldHasItsValuesRegistered) {
+  ASSERT_NE(TypeRegistry::Find("LevelManager"), nullptr) << "the game's types are registered";
+  ASSERT_NE(TypeRegistry::Find("Rigidbody"), nullptr) << "the platform's types are registered";
   for (const TypeDesc* d : TypeRegistry::All()) {
     for (const auto* list : {&d->fields, &d->statics})
       for (const FieldInfo& f : *list) {

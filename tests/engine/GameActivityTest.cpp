@@ -29,26 +29,19 @@ class PauseListener : public eng::Component {
   int updates = 0, hidden = 0;
   std::vector<bool> heard;
 };
-REGISTER_TYPE(PauseListener)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<PauseListener>("PauseListener");
+}
 
 class GameActivityTest : public eng::test::TestWorld {
  protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
   void SetUp() override {
     TestWorld::SetUp();
-    eng::ads::ResetAdServices();
-    AndroidHost::Get().Reset();
-    eng::android::InstallAndroidHost(*engine);
-    eng::ApplicationPause::Reset();
     AndroidHost::Get().bridgeObject = "Game";
     listener = Make("Game")->AddComponent<PauseListener>();
     Frames(1);
-  }
-  void TearDown() override {
-    eng::ads::ResetAdServices();
-    AndroidHost::Get().Reset();
-    AndroidHost::Get().bridgeObject = "NativeWebViewBridge";
-    eng::ApplicationPause::Reset();
-    TestWorld::TearDown();
   }
   // Device frames as the runners play them; the number of game frames among them.
   int DeviceFrames(int n) {

@@ -25,14 +25,18 @@ struct EvTarget : eng::Component {
 
 }  // namespace
 
-REGISTER_TYPE(EvQuiet)
-REGISTER_TYPE(EvTarget)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<EvQuiet>("EvQuiet");
+  eng::TypeRegistry::Register<EvTarget>("EvTarget");
+}
 
 namespace eng::test {
 namespace {
 
 class Events : public TestWorld {
  protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
   void SetUp() override {
     TestWorld::SetUp();
     g_calls.clear();

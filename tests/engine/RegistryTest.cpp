@@ -65,14 +65,20 @@ struct RegUnlisted : RegDerived {};
 
 }  // namespace
 
-// The derived type registers first, so its base is linked only when the base registers.
-REGISTER_TYPE(RegDerived)
-REGISTER_TYPE(RegBase)
+// The test's own types, registered by its fixture once the runtime is up. The derived type registers
+// first, so its base is linked only when the base registers.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<RegDerived>("RegDerived");
+  eng::TypeRegistry::Register<RegBase>("RegBase");
+}
 
 namespace eng::test {
 namespace {
 
-class Registry : public TestWorld {};
+class Registry : public TestWorld {
+ protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
+};
 
 TEST_F(Registry, FindsTypesByNameTypeAndInstance) {
   const TypeDesc* derived = TypeRegistry::Find("RegDerived");

@@ -86,9 +86,12 @@ struct SfProbe : eng::Component {
 
 }  // namespace
 
-REGISTER_TYPE(SfLabel)
-REGISTER_TYPE(SfData)
-REGISTER_TYPE(SfProbe)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<SfLabel>("SfLabel");
+  eng::TypeRegistry::Register<SfData>("SfData");
+  eng::TypeRegistry::Register<SfProbe>("SfProbe");
+}
 
 namespace eng::test {
 namespace {
@@ -98,6 +101,7 @@ namespace fs = std::filesystem;
 // A fresh asset folder per test, with a prefab, a data asset and whatever the test adds.
 class SceneFile : public TestWorld {
  protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
   void SetUp() override {
     TestWorld::SetUp();
     savedRoot = SceneFiles::assetRoot();

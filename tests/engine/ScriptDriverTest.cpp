@@ -75,7 +75,10 @@ void ScriptProbe::Describe(TypeInfo<ScriptProbe>& t) {
       .method("Add", &ScriptProbe::Add)
       .static_method("ResetLevel", &ScriptProbe::ResetLevel);
 }
-REGISTER_TYPE(ScriptProbe)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<ScriptProbe>("ScriptProbe");
+}
 
 namespace test {
 namespace {
@@ -84,6 +87,7 @@ namespace {
 // probe and a Wheel; Flag tagged Finish), Live (an active probe).
 class ScriptWorld : public UiWorld {
  protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
   void SetUp() override {
     UiWorld::SetUp();
     ScriptHooks::Get() = {};  // services installed by other tests must not answer here

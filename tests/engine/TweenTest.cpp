@@ -17,11 +17,17 @@ class TweenProbe : public Component {
   void Done() { ++done; }
   int done = 0;
 };
-REGISTER_TYPE(TweenProbe)
+// The test's own types, registered by its fixture once the runtime is up.
+static void RegisterTestTypes() {
+  eng::TypeRegistry::Register<TweenProbe>("TweenProbe");
+}
 
 namespace {
 
-using Tweens = TestWorld;
+class Tweens : public TestWorld {
+ protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
+};
 
 TEST(Easing, CurvesStartAtZeroAndEndAtOne) {
   struct Case {
@@ -102,7 +108,10 @@ struct RestCase {
   float firstFor;     // seconds the older tween runs before the new one
   float restX;
 };
-class TweenRest : public TestWorld, public ::testing::WithParamInterface<RestCase> {};
+class TweenRest : public TestWorld, public ::testing::WithParamInterface<RestCase> {
+ protected:
+  void RegisterTypes() override { RegisterTestTypes(); }
+};
 
 TEST_P(TweenRest, AFromTweenOverACutShortOneEndsAtTheRestingValue) {
   const RestCase& c = GetParam();

@@ -205,11 +205,13 @@ class ClickProbe : public Component {
   void Hit(int n) { total += n; }
   int total = 0;
 };
-REGISTER_TYPE(ClickProbe)
 
 namespace {
 
-using UiSceneFile = TestWorld;
+class UiSceneFile : public TestWorld {
+ protected:
+  void RegisterTypes() override { TypeRegistry::Register<ClickProbe>("ClickProbe"); }
+};
 
 TEST_F(UiSceneFile, ButtonBoundInAFileClicksThroughTheEventSystem) {
   Input::SetScreenSize(1280, 720);

@@ -17,7 +17,6 @@ class UiWorld : public TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    Input::Reset();
     Input::SetScreenSize(1280, 720);
     canvasGo = MakeUi("Canvas");
     canvas = canvasGo->AddComponent<Canvas>();

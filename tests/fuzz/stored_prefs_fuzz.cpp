@@ -12,22 +12,18 @@
 #include <string>
 
 #include "SourceDir.h"
+#include "gameplay/RegisterGameplay.h"
+#include "monetisation/RegisterMonetisation.h"
 #include "monetisation/SocialRewardPanel.h"
-#include "platform/android/AndroidHost.h"
-#include "platform/core/Application.h"
+#include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
-#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/GUI.h"
-#include "platform/services/AdServices.h"
 #include "shell/BusSelectPanel.h"
 #include "shell/LevelSelectPage.h"
 #include "shell/MultiplayerPage.h"
+#include "shell/RegisterShell.h"
 #include "tests/shell/StoredKeys.h"
 
 namespace {
@@ -103,26 +99,12 @@ void Frames(eng::Engine& engine, int n) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool once = [] {
-    eng::Log::SetEcho(false);
-    eng::TypeRegistry::SnapshotStatics();
-    return true;
-  }();
-  (void)once;
-
   // A fresh game for every input, so nothing carries over from the one before.
-  eng::Log::Clear();
-  eng::SceneFiles::ClearCache();
-  auto* engine = new eng::Engine();
-  eng::PlayerPrefs::OpenInMemory();
-  eng::Random::Seed(1);
-  eng::TypeRegistry::ResetStatics();
-  eng::Time::Reset();
-  eng::GUI::Reset();
-  eng::Input::Reset();
-  eng::Application::Reset();
-  eng::ads::InstallAdServices(*engine);
-  eng::android::InstallAndroidHost(*engine);
+  eng::RuntimeConfig config;
+  config.echoLog = false;
+  config.modules = {&RegisterShell, &RegisterGameplay, &RegisterMonetisation};
+  eng::Runtime rt(std::move(config));
+  eng::Engine* engine = &rt.engine();
   eng::SceneFiles::SetAssetRoot(BUSRACE_SOURCE_DIR "/assets");
   if (!eng::SceneFiles::Install(*engine).empty()) __builtin_trap();
 
@@ -140,10 +122,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (BusSelectPanel* p = BusSelectPanel::Obj.get()) p->Open();
   if (MultiplayerPage* p = MultiplayerPage::Obj.get()) p->Open();
   Frames(*engine, 2);
-
-  eng::SceneFiles::ClearCache();
-  engine->Clear();
-  delete engine;
-  eng::PlayerPrefs::Close();
   return 0;
 }

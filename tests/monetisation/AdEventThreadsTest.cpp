@@ -21,13 +21,11 @@ class AdEventThreads : public AdWorld {
   void SetUp() override {
     AdWorld::SetUp();
     TavroSdk::ResetRun();
-    eng::android::AndroidHost::Get().Reset();
     AdEmulator::Get().settings.latency = 0.f;
     AdEmulator::Get().settings.showSeconds = 0.03f;
   }
   void TearDown() override {
     TavroSdk::ResetRun();
-    eng::android::AndroidHost::Get().Reset();
     AdWorld::TearDown();
   }
 };

@@ -21,13 +21,11 @@ class AdWorld : public eng::test::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    eng::ads::ResetAdServices();
     engine->SetBuildList({"Startup", "Menu"}, "scenes");
     engine->SetSceneBuilder([](const std::string&, eng::Scene&) { return std::string(); });
   }
   void TearDown() override {
     TavroSdk::ResetRun();
-    eng::ads::ResetAdServices();
     TestWorld::TearDown();
   }
 

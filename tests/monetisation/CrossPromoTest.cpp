@@ -20,7 +20,6 @@ class CrossPromoTest : public AdWorld {
   void SetUp() override {
     AdWorld::SetUp();
     TavroSdk::ResetRun();
-    eng::android::AndroidHost::Get().Reset();
   }
   void TearDown() override {
     TavroSdk::ResetRun();

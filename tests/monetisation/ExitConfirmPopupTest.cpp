@@ -19,8 +19,6 @@ class ExitConfirmTest : public AdWorld {
  protected:
   void SetUp() override {
     AdWorld::SetUp();
-    AndroidHost::Get().Reset();
-    eng::android::InstallAndroidHost(*engine);
     MakeAdManager();
     ads->ExitLink = "https://kit.example/exit";
     bridge = Make("NativeWebViewBridge")->AddComponent<NativeWebViewBridge>();
@@ -36,10 +34,6 @@ class ExitConfirmTest : public AdWorld {
     popup->NoBtn = no;
     popup->Awake();  // fields are set after AddComponent ran Awake, as a scene file would have them
     Frames(1);
-  }
-  void TearDown() override {
-    AndroidHost::Get().Reset();
-    AdWorld::TearDown();
   }
   void Back() {
     eng::Input::SetKey(eng::KeyCode::Escape, true);

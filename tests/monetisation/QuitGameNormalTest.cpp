@@ -14,7 +14,6 @@ class QuitGameTest : public AdWorld {
   void SetUp() override {
     AdWorld::SetUp();
     TavroSdk::ResetRun();
-    eng::android::AndroidHost::Get().Reset();
     eng::GameObject* root = Make("QuitGame");
     dialog = MakeUi("View", root->transform());
     quit = root->AddComponent<QuitGameNormal>();

@@ -20,8 +20,6 @@ class RateMoreGameTest : public AdWorld {
   void SetUp() override {
     AdWorld::SetUp();
     TavroSdk::ResetRun();
-    AndroidHost::Get().Reset();
-    eng::android::InstallAndroidHost(*engine);
     eng::GameObject* root = Make("QuitGameNormal");
     dialog = MakeUi("QuitGameView", root->transform());
     dialog->SetActive(false);
@@ -33,7 +31,6 @@ class RateMoreGameTest : public AdWorld {
   }
   void TearDown() override {
     TavroSdk::ResetRun();
-    AndroidHost::Get().Reset();
     AdWorld::TearDown();
   }
   void Key(bool down) {

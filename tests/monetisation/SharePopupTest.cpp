@@ -15,14 +15,6 @@ using eng::android::AndroidHost;
 
 class Share : public AdWorld {
  protected:
-  void SetUp() override {
-    AdWorld::SetUp();
-    AndroidHost::Get().Reset();
-  }
-  void TearDown() override {
-    AndroidHost::Get().Reset();
-    AdWorld::TearDown();
-  }
   void MakePopup() {
     MakeFirstScene();
     ads->ShareUrl = "https://share.example/busrace";

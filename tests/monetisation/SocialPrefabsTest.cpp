@@ -17,14 +17,6 @@ namespace {
 
 class SocialPrefabs : public AdWorld {
  protected:
-  void SetUp() override {
-    AdWorld::SetUp();
-    eng::android::AndroidHost::Get().Reset();
-  }
-  void TearDown() override {
-    eng::android::AndroidHost::Get().Reset();
-    AdWorld::TearDown();
-  }
   // The first scene's ad manager, then a canvas holding the prefab.
   void Load(const std::string& prefab) {
     LoadSceneText(R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],

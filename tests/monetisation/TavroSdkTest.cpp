@@ -27,13 +27,10 @@ class TavroSdkTest : public AdWorld {
   void SetUp() override {
     AdWorld::SetUp();
     TavroSdk::ResetRun();
-    AndroidHost::Get().Reset();
-    eng::android::InstallAndroidHost(*engine);
     AdEmulator::Get().settings.latency = 0.5f;
   }
   void TearDown() override {
     TavroSdk::ResetRun();
-    AndroidHost::Get().Reset();
     AdWorld::TearDown();
   }
   // The facade after its first frame, with loads completed.

@@ -14,16 +14,10 @@ class WebViewBridgeTest : public AdWorld {
  protected:
   void SetUp() override {
     AdWorld::SetUp();
-    AndroidHost::Get().Reset();
-    eng::android::InstallAndroidHost(*engine);
     MakeAdManager();
     ads->MgLink = "https://kit.example/more";
     ads->ExitLink = "https://kit.example/exit";
     bridge = Make("NativeWebViewBridge")->AddComponent<NativeWebViewBridge>();
-  }
-  void TearDown() override {
-    AndroidHost::Get().Reset();
-    AdWorld::TearDown();
   }
   bool Got(const std::string& method, const std::vector<std::string>& args = {}) {
     return AndroidHost::Get().Received(std::string("WebViewActivity.") + method, args);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/Registry.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -85,7 +86,10 @@ bool IsComponentType(const eng::TypeDesc* t) {
   return false;
 }
 
-TEST(ComponentPlacementTest, EveryComponentTypeIsPlacedOrSaysWhyNot) {
+// The runtime registers every type of the platform and the game.
+using ComponentPlacementTest = eng::test::TestWorld;
+
+TEST_F(ComponentPlacementTest, EveryComponentTypeIsPlacedOrSaysWhyNot) {
   std::string error;
   const std::set<std::string> used = UsedTypes("assets", error);
   ASSERT_EQ(error, "");

@@ -32,7 +32,6 @@ class RacePagesWorld : public eng::test::TestWorld {
  protected:
   void SetUp() override {
     TestWorld::SetUp();
-    eng::ads::ResetAdServices();
     engine->SetBuildList({"Menu", "Theme_1"}, "");
     engine->SetSceneBuilder([](const std::string&, eng::Scene&) { return std::string(); });
     // The bus selection page of an unloaded menu scene leaves only the race scene's name behind.
@@ -41,7 +40,6 @@ class RacePagesWorld : public eng::test::TestWorld {
     BusSelectPanel::raceScene = raceName.get();
   }
   void TearDown() override {
-    eng::ads::ResetAdServices();
     TestWorld::TearDown();
     raceName.reset();
   }

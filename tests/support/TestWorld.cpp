@@ -2,39 +2,34 @@
 
 #include <cmath>
 
+#include "gameplay/RegisterGameplay.h"
+#include "monetisation/RegisterMonetisation.h"
 #include "platform/android/AndroidHost.h"
-#include "platform/core/Application.h"
 #include "platform/core/Input.h"
-#include "platform/core/Random.h"
-#include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
-#include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/GUI.h"
+#include "shell/RegisterShell.h"
 
 namespace eng::test {
 
+std::vector<RegisterFn> GameModules() { return {&RegisterShell, &RegisterGameplay, &RegisterMonetisation}; }
+
+RuntimeConfig TestRuntimeConfig() {
+  RuntimeConfig c;
+  c.seed = 1;
+  c.echoLog = false;
+  c.modules = GameModules();
+  return c;
+}
+
 void TestWorld::SetUp() {
-  Log::SetEcho(false);
-  Log::Clear();
-  // Prefabs cached by an earlier test belong to an engine that is gone.
-  SceneFiles::ClearCache();
-  engine = new Engine();
-  PlayerPrefs::OpenInMemory();
-  Random::Seed(1);
-  TypeRegistry::ResetStatics();
-  Time::Reset();
-  GUI::Reset();  // notices are timed on the clock just reset
-  Input::Reset();
-  Application::Reset();
+  runtime = std::make_unique<Runtime>(TestRuntimeConfig());
+  engine = &runtime->engine();
+  RegisterTypes();
 }
 
 void TestWorld::TearDown() {
-  engine->Clear();
-  SceneFiles::ClearCache();
-  delete engine;
   engine = nullptr;
-  PlayerPrefs::Close();
+  runtime.reset();
 }
 
 void TestWorld::Frames(int n) {

@@ -1,19 +1,30 @@
 #pragma once
-// Fixture for unit tests: a fresh engine with a fixed 1/60 s frame step, an in-memory preference
-// store, a seeded random generator, statics returned to their program-start values and a captured log.
+// Fixture for unit tests: a fresh runtime (every type of the platform and the game registered, their
+// hooks installed) with a fixed 1/60 s frame step, an in-memory preference store, a seeded random
+// generator, statics at their program-start values and a captured log.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace eng::test {
 
+// The game's register functions, in the order the game's main lists them.
+std::vector<RegisterFn> GameModules();
+// The configuration of a test's runtime: in-memory store, seed 1, no log echo, the game registered.
+RuntimeConfig TestRuntimeConfig();
+
 class TestWorld : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Types of the test itself: called once the runtime has registered the platform's and the game's.
+  virtual void RegisterTypes() {}
 
   static constexpr float kStep = 1.f / 60.f;
   // Advances n frames of kStep.
@@ -31,6 +42,7 @@ class TestWorld : public ::testing::Test {
   bool Logged(const std::string& text) const;
   int LogCount(const std::string& text) const;
 
+  std::unique_ptr<Runtime> runtime;
   Engine* engine = nullptr;
 };
 

@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/RegisterGameplay.h"
+#include "monetisation/RegisterMonetisation.h"
 #include "platform/app/Headless.h"
 #include "platform/app/Player.h"
 #include "platform/app/Settings.h"
+#include "shell/RegisterShell.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
@@ -18,5 +21,6 @@ int main(int argc, char** argv) {
     std::cout << eng::Usage();
     return 0;
   }
-  return s.headless ? eng::RunHeadless(s) : eng::RunPlayer(s);
+  const std::vector<eng::RegisterFn> game = {&RegisterShell, &RegisterGameplay, &RegisterMonetisation};
+  return s.headless ? eng::RunHeadless(s, game) : eng::RunPlayer(s, game);
 }
