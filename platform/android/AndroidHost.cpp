@@ -1,7 +1,5 @@
 #include "platform/android/AndroidHost.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/app/ScriptHooks.h"
 #include "platform/core/Engine.h"
@@ -47,32 +45,12 @@ class HostModule : public EngineModule {
   }
 };
 
-AndroidHost* gHost = nullptr;
-
 }  // namespace
 
-AndroidHost& AndroidHost::Get() {
-  if (!gHost) {
-    std::fprintf(stderr, "The Android host was used before the runtime made it.\n");
-    std::abort();
-  }
-  return *gHost;
-}
-
-AndroidHost* AndroidHost::Existing() { return gHost; }
-
-AndroidHost::AndroidHost() : module_(std::make_unique<HostModule>()) {
-  if (gHost) {
-    std::fprintf(stderr, "A second Android host while one is in use.\n");
-    std::abort();
-  }
-  gHost = this;
-  Reset();
-}
+AndroidHost::AndroidHost() : module_(std::make_unique<HostModule>()) { Reset(); }
 
 AndroidHost::~AndroidHost() {
   FlushUiThread();
-  if (gHost == this) gHost = nullptr;
 }
 
 void AndroidHost::Reset() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/android/JavaBridge.h"
+#include "platform/core/SoleInstance.h"
 #include "platform/core/WorkerThread.h"
 
 namespace eng {
@@ -32,18 +33,14 @@ struct HostObject {
   int number = 0;    // a toast's duration
 };
 
-class AndroidHost {
+// The device of the running runtime (which makes it).
+class AndroidHost : public SoleInstance<AndroidHost> {
  public:
-  // The device of the running runtime (which makes it).
-  static AndroidHost& Get();
-  // Null when no device exists.
-  static AndroidHost* Existing();
+  static constexpr const char* kServiceName = "Android host";
 
-  // One at a time, fresh.
+  // Fresh.
   AndroidHost();
   ~AndroidHost();
-  AndroidHost(const AndroidHost&) = delete;
-  AndroidHost& operator=(const AndroidHost&) = delete;
 
   // Back to a fresh device: every call works, nothing recorded, no page or toast, no handle open.
   void Reset();

@@ -1,7 +1,5 @@
 #include "platform/app/Runtime.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/android/AndroidHost.h"
 #include "platform/app/ScriptHooks.h"
@@ -29,8 +27,6 @@
 namespace eng {
 
 namespace {
-Runtime* gRuntime = nullptr;
-
 constexpr std::string_view kLog = "log", kRegistry = "type registry", kStore = "preference store",
                            kEngine = "engine", kHooks = "script hooks", kPhysics = "physics world",
                            kMixer = "mixer", kAnimator = "UI animator", kAds = "ad services",
@@ -44,12 +40,6 @@ const std::vector<std::string_view>& Runtime::ServiceOrder() {
 }
 
 Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
-  if (gRuntime) {
-    std::fprintf(stderr, "A second runtime while one is running.\n");
-    std::abort();
-  }
-  gRuntime = this;
-
   Log::SetEcho(config_.echoLog);
   Log::Clear();
 
@@ -129,21 +119,11 @@ Runtime::~Runtime() {
   Down(kRegistry);
   Log::SetEcho(true);
   Down(kLog);
-  gRuntime = nullptr;
 }
 
 void Runtime::Down(std::string_view service) {
   if (config_.onTeardown) config_.onTeardown(service);
 }
 
-Runtime& Runtime::Get() {
-  if (!gRuntime) {
-    std::fprintf(stderr, "The runtime was used before it was made.\n");
-    std::abort();
-  }
-  return *gRuntime;
-}
-
-bool Runtime::Exists() { return gRuntime != nullptr; }
 
 }  // namespace eng

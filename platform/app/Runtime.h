@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/SoleInstance.h"
+
 namespace eng {
 
 class Engine;
@@ -47,16 +49,12 @@ struct RuntimeConfig {
   std::function<void(std::string_view service)> onTeardown;
 };
 
-class Runtime {
+class Runtime : public SoleInstance<Runtime> {
  public:
-  // One at a time.
+  static constexpr const char* kServiceName = "runtime";
+
   explicit Runtime(RuntimeConfig config);
   ~Runtime();
-  Runtime(const Runtime&) = delete;
-  Runtime& operator=(const Runtime&) = delete;
-
-  static Runtime& Get();
-  static bool Exists();
 
   // Why the preference store did not open (it then stays closed), empty when it did.
   const std::string& storeError() const { return storeError_; }

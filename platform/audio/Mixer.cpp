@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_set>
 
 #include "platform/audio/AudioClip.h"
@@ -17,31 +15,10 @@
 
 namespace eng {
 
-namespace {
-Mixer* gMixer = nullptr;
-}
-
-Mixer& Mixer::Get() {
-  if (!gMixer) {
-    std::fprintf(stderr, "The mixer was used before the runtime made it.\n");
-    std::abort();
-  }
-  return *gMixer;
-}
-
-Mixer* Mixer::Existing() { return gMixer; }
-
-Mixer::Mixer() {
-  if (gMixer) {
-    std::fprintf(stderr, "A second mixer while one is in use.\n");
-    std::abort();
-  }
-  gMixer = this;
-}
+Mixer::Mixer() = default;
 
 Mixer::~Mixer() {
   CloseDevice();  // the device thread calls Render until the device is closed
-  if (gMixer == this) gMixer = nullptr;
 }
 
 void Mixer::Add(AudioSource* s) {

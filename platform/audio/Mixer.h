@@ -9,24 +9,21 @@
 
 #include "platform/core/Component.h"  // before Engine.h: GameObject.h needs it complete
 #include "platform/core/Engine.h"
+#include "platform/core/SoleInstance.h"
 
 namespace eng {
 
 class AudioSource;
 class AudioClip;
 
-class Mixer : public EngineModule {
+// The runtime makes it and joins it to its engine; Existing() is null in teardown paths.
+class Mixer : public EngineModule, public SoleInstance<Mixer> {
  public:
-  // The mixer of the running runtime (which makes it and joins it to its engine).
-  static Mixer& Get();
-  // Null when no mixer exists (teardown paths).
-  static Mixer* Existing();
+  static constexpr const char* kServiceName = "mixer";
 
-  // One at a time; closes the device (if open) when it goes.
+  // Closes the device (if open) when it goes.
   Mixer();
   ~Mixer() override;
-  Mixer(const Mixer&) = delete;
-  Mixer& operator=(const Mixer&) = delete;
 
   // Opens the default SDL audio device; false (and a silent mixer) when none opens.
   bool OpenDevice();

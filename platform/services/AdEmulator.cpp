@@ -1,7 +1,5 @@
 #include "platform/services/AdEmulator.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "platform/core/Application.h"
@@ -11,31 +9,13 @@ namespace eng::ads {
 
 namespace {
 const AdSettings kDefaults{};
-AdEmulator* gEmulator = nullptr;
 }  // namespace
 
-AdEmulator& AdEmulator::Get() {
-  if (!gEmulator) {
-    std::fprintf(stderr, "The ad emulator was used before the runtime made it.\n");
-    std::abort();
-  }
-  return *gEmulator;
-}
-
-AdEmulator* AdEmulator::Existing() { return gEmulator; }
-
-AdEmulator::AdEmulator() {
-  if (gEmulator) {
-    std::fprintf(stderr, "A second ad emulator while one is in use.\n");
-    std::abort();
-  }
-  gEmulator = this;
-}
+AdEmulator::AdEmulator() = default;
 
 AdEmulator::~AdEmulator() {
   FlushClientThread();  // events raised so far reach the main-thread queue, which the engine drops
   clientThread_.reset();
-  if (gEmulator == this) gEmulator = nullptr;
 }
 
 void AdEmulator::Reset() {

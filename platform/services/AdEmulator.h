@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SoleInstance.h"
 #include "platform/core/WorkerThread.h"
 
 namespace eng::ads {
@@ -27,18 +28,13 @@ struct AdSettings {
   float showSeconds = 5.f;   // how long a shown ad stays on screen
 };
 
-class AdEmulator final : public EngineModule {
+// The runtime makes it and joins it to its engine.
+class AdEmulator final : public EngineModule, public SoleInstance<AdEmulator> {
  public:
-  // The emulator of the running runtime (which makes it and joins it to its engine).
-  static AdEmulator& Get();
-  // Null when no emulator exists.
-  static AdEmulator* Existing();
+  static constexpr const char* kServiceName = "ad emulator";
 
-  // One at a time.
   AdEmulator();
   ~AdEmulator() override;
-  AdEmulator(const AdEmulator&) = delete;
-  AdEmulator& operator=(const AdEmulator&) = delete;
 
   // Forgets pending loads and the ad on screen (their callbacks never run) and restores the defaults.
   void Reset();

@@ -1,40 +1,12 @@
 #include "platform/ui/UiAnimator.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/core/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Animation.h"
 
 namespace eng {
-
-namespace {
-UiAnimator* gAnimator = nullptr;
-}
-
-UiAnimator& UiAnimator::Get() {
-  if (!gAnimator) {
-    std::fprintf(stderr, "The UI animator was used before the runtime made it.\n");
-    std::abort();
-  }
-  return *gAnimator;
-}
-
-UiAnimator* UiAnimator::Existing() { return gAnimator; }
-
-UiAnimator::UiAnimator() {
-  if (gAnimator) {
-    std::fprintf(stderr, "A second UI animator while one is in use.\n");
-    std::abort();
-  }
-  gAnimator = this;
-}
-
-UiAnimator::~UiAnimator() {
-  if (gAnimator == this) gAnimator = nullptr;
-}
 
 Vector3 UiAnimator::Read(const TweenJob& job) {
   const Transform* t = job.go->transform();

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SoleInstance.h"
 #include "platform/ui/Easing.h"
 
 namespace eng {
@@ -12,18 +13,10 @@ namespace eng {
 class Animation;
 
 // The engine module that advances tweens and animation components after routines, each frame.
-class UiAnimator : public EngineModule {
+// The runtime makes it and joins it to its engine; Existing() is null for removals during teardown.
+class UiAnimator : public EngineModule, public SoleInstance<UiAnimator> {
  public:
-  // The animator of the running runtime (which makes it and joins it to its engine).
-  static UiAnimator& Get();
-  // Null when no animator exists (removals, which may come during teardown).
-  static UiAnimator* Existing();
-
-  // One at a time.
-  UiAnimator();
-  ~UiAnimator() override;
-  UiAnimator(const UiAnimator&) = delete;
-  UiAnimator& operator=(const UiAnimator&) = delete;
+  static constexpr const char* kServiceName = "UI animator";
 
   struct TweenJob {
     enum class Kind { Move, Scale } kind = Kind::Move;
