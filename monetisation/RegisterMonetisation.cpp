@@ -39,7 +39,7 @@
 #include "monetisation/YoutubeSubscribeButton.h"
 #include "platform/core/Registry.h"
 
-void RegisterMonetisation(eng::Runtime&) {
+void RegisterMonetisation(eng::Runtime& rt) {
   using eng::TypeRegistry;
   TypeRegistry::Register<AchievementsButton>("AchievementsButton");
   TypeRegistry::Register<AdManager>("AdManager");
@@ -78,4 +78,6 @@ void RegisterMonetisation(eng::Runtime&) {
   TypeRegistry::Register<UISdkInterstitial>("UISdkInterstitial");
   TypeRegistry::Register<UISdkMoreGame>("UISdkMoreGame");
   TypeRegistry::Register<YoutubeSubscribeButton>("YoutubeSubscribeButton");
+  // The facade's ad clients and callbacks belong to the run that made them.
+  rt.AtTeardown(&TavroSdk::ResetRun);
 }

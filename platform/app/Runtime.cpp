@@ -86,6 +86,8 @@ Runtime::~Runtime() {
   SceneFiles::ClearCache();
   engine_->Clear();
   TypeRegistry::ResetStatics();
+  for (auto it = teardown_.rbegin(); it != teardown_.rend(); ++it) (*it)();
+  teardown_.clear();
   // The game's hooks go with the game's registration; the next runtime installs them again.
   DriveGate::playerDriveBlocked = nullptr;
   DriveGate::aiDriveBlocked = nullptr;

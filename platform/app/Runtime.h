@@ -67,6 +67,10 @@ class Runtime : public SoleInstance<Runtime> {
   android::AndroidHost& androidHost() { return *host_; }
   ScriptHooks& scriptHooks() { return *hooks_; }
 
+  // Run at teardown, latest first, once the scenes are gone and before any service goes: a folder's
+  // register function returns here what it set up that the registry cannot restore (handles, hooks).
+  void AtTeardown(std::function<void()> undo) { teardown_.push_back(std::move(undo)); }
+
   // The services in the order they were made; teardown takes them down in the reverse order.
   static const std::vector<std::string_view>& ServiceOrder();
 
@@ -83,6 +87,7 @@ class Runtime : public SoleInstance<Runtime> {
   std::unique_ptr<UiAnimator> animator_;
   std::unique_ptr<ads::AdEmulator> ads_;
   std::unique_ptr<android::AndroidHost> host_;
+  std::vector<std::function<void()>> teardown_;
 };
 
 }  // namespace eng

@@ -113,6 +113,7 @@ TEST(Runtime, ASecondRuntimeStartsCleanAfterTheFirst) {
 TEST(Runtime, TeardownFreesTheScenesFirstThenTheServicesInReverseOrder) {
   std::vector<std::string> destroyedWith;
   std::vector<std::string_view> down;
+  std::vector<std::string> undone;
   RunProbe::destroyedWith = &destroyedWith;
   {
     RuntimeConfig c = Config();
@@ -127,9 +128,15 @@ TEST(Runtime, TeardownFreesTheScenesFirstThenTheServicesInReverseOrder) {
     rt.engine().CreateObject("Probe")->AddComponent<RunProbe>();
     rt.engine().DontDestroyOnLoad(rt.engine().CreateObject("Kept"));
     GameObject::Find("Kept")->AddComponent<RunProbe>();
+    // What a folder asks to undo runs latest first, after the objects and before any service goes.
+    for (const char* name : {"first", "second"})
+      rt.AtTeardown([&, name] {
+        undone.push_back(std::string(name) + (down.empty() && destroyedWith.size() == 2 ? "" : " late"));
+      });
   }
   RunProbe::destroyedWith = nullptr;
   EXPECT_EQ(destroyedWith, (std::vector<std::string>{kAllUp, kAllUp})) << "objects go while every service lives";
+  EXPECT_EQ(undone, (std::vector<std::string>{"second", "first"}));
   const std::vector<std::string_view>& made = Runtime::ServiceOrder();
   ASSERT_EQ(down.size(), made.size());
   EXPECT_TRUE(std::equal(down.begin(), down.end(), made.rbegin())) << "taken down in the reverse order";

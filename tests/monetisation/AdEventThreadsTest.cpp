@@ -20,13 +20,8 @@ class AdEventThreads : public AdWorld {
  protected:
   void SetUp() override {
     AdWorld::SetUp();
-    TavroSdk::ResetRun();
     AdEmulator::Get().settings.latency = 0.f;
     AdEmulator::Get().settings.showSeconds = 0.03f;
-  }
-  void TearDown() override {
-    TavroSdk::ResetRun();
-    AdWorld::TearDown();
   }
 };
 

@@ -24,10 +24,6 @@ class AdWorld : public eng::test::TestWorld {
     engine->SetBuildList({"Startup", "Menu"}, "scenes");
     engine->SetSceneBuilder([](const std::string&, eng::Scene&) { return std::string(); });
   }
-  void TearDown() override {
-    TavroSdk::ResetRun();
-    TestWorld::TearDown();
-  }
 
   // Only the ad manager (and its loading overlay), before its first frame.
   AdManager* MakeAdManager() {
@@ -40,7 +36,6 @@ class AdWorld : public eng::test::TestWorld {
 
   // The SDK facade, as the first scene holds it beside the ad manager: it owns the engine's ad service.
   TavroSdk* MakeFacade() {
-    TavroSdk::ResetRun();
     return Make("TavroSdk")->AddComponent<TavroSdk>();
   }
 

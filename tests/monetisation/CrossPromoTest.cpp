@@ -19,11 +19,6 @@ class CrossPromoTest : public AdWorld {
  protected:
   void SetUp() override {
     AdWorld::SetUp();
-    TavroSdk::ResetRun();
-  }
-  void TearDown() override {
-    TavroSdk::ResetRun();
-    AdWorld::TearDown();
   }
   // Builds the component inactive so its fields are in place before creation, as a scene file does.
   MoreGames* MakeMoreGames(const std::string& text, const std::string& name = "MoreGames") {

@@ -13,17 +13,12 @@ class QuitGameTest : public AdWorld {
  protected:
   void SetUp() override {
     AdWorld::SetUp();
-    TavroSdk::ResetRun();
     eng::GameObject* root = Make("QuitGame");
     dialog = MakeUi("View", root->transform());
     quit = root->AddComponent<QuitGameNormal>();
     quit->quitgameObj = dialog;
     sdk = Make("Kit")->AddComponent<TavroSdk>();
     Frames(1);
-  }
-  void TearDown() override {
-    TavroSdk::ResetRun();
-    AdWorld::TearDown();
   }
   eng::GameObject* dialog = nullptr;
   QuitGameNormal* quit = nullptr;

@@ -19,7 +19,6 @@ class RateMoreGameTest : public AdWorld {
  protected:
   void SetUp() override {
     AdWorld::SetUp();
-    TavroSdk::ResetRun();
     eng::GameObject* root = Make("QuitGameNormal");
     dialog = MakeUi("QuitGameView", root->transform());
     dialog->SetActive(false);
@@ -28,10 +27,6 @@ class RateMoreGameTest : public AdWorld {
     sdk = Make("Kit")->AddComponent<TavroSdk>();
     rate = Make("RateMoreGame")->AddComponent<RateMoreGame>();
     Frames(1);
-  }
-  void TearDown() override {
-    TavroSdk::ResetRun();
-    AdWorld::TearDown();
   }
   void Key(bool down) {
     eng::Input::SetKey(eng::KeyCode::Escape, down);

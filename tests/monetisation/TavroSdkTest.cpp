@@ -26,12 +26,7 @@ class TavroSdkTest : public AdWorld {
  protected:
   void SetUp() override {
     AdWorld::SetUp();
-    TavroSdk::ResetRun();
     AdEmulator::Get().settings.latency = 0.5f;
-  }
-  void TearDown() override {
-    TavroSdk::ResetRun();
-    AdWorld::TearDown();
   }
   // The facade after its first frame, with loads completed.
   TavroSdk* MakeSdk() {
