@@ -10,9 +10,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import busmodels  # noqa: E402
 import names  # noqa: E402
 
-MID = 4  # Text.Alignment.MiddleCenter
-LEFT = 3  # MiddleLeft
-BOLD = 1
+MID = "MiddleCenter"  # Text.Alignment
+LEFT = "MiddleLeft"
 
 WHITE = [1, 1, 1, 1]
 GOLD = [1, 0.82, 0.2, 1]
@@ -72,7 +71,7 @@ def image(color, sprite=None, raycast=False, **extra):
 
 def text(t, size, color=WHITE, align=MID, bold=False):
     return {"type": "Text", "fields": {"text": t, "fontSize": size, "color": list(color), "alignment": align,
-                                       "fontStyle": BOLD if bold else 0, "raycastTarget": False}}
+                                       "fontStyle": "Bold" if bold else "Normal", "raycastTarget": False}}
 
 
 def call(path, component, method, arg=None):
@@ -83,7 +82,7 @@ def call(path, component, method, arg=None):
 
 
 def button(name, r, label, color, onclick, label_size=34, label_color=DARK, extra_children=(), extra_comps=()):
-    comps = [image(color, "ui_button", True, type=1),
+    comps = [image(color, "ui_button", True, type="Sliced"),
              {"type": "Button", "fields": {"onClick": list(onclick)}}] + list(extra_comps)
     kids = [ui("Label", rect(**FULL), [text(label, label_size, label_color, bold=True)])] + list(extra_children)
     return ui(name, r, comps, kids)
@@ -102,7 +101,7 @@ def title(t, size=56):
 def coins(page):
     path = page + "/Coins"
     return ui("Coins", rect((-30, -34), (230, 64), amin=(1, 1), pivot=(1, 1)),
-              [image(PANEL, "ui_panel", False, type=1)],
+              [image(PANEL, "ui_panel", False, type="Sliced")],
               [ui("Icon", rect((36, 0), (44, 44), amin=(0, 0.5)), [image(WHITE, "ui_coin")]),
                ui("Amount", rect((25, 0), (160, 56)),
                   [text("0", 34, WHITE, bold=True),
@@ -171,7 +170,7 @@ profile_page = ui("Profile", rect(**FULL), [
     title("CREATE YOUR PROFILE"),
     ui("NameCaption", rect((0, 190), (600, 44)), [text("Type your name (3 letters or more)", 28, WHITE)]),
     ui("NameField", rect((0, 125), (560, 80)), [
-        image(WHITE, "ui_panel", True, type=1),
+        image(WHITE, "ui_panel", True, type="Sliced"),
         {"type": "InputField", "fields": {"characterLimit": 14,
                                           "textComponent": ref(PROFILE + "/NameField/Text", "Text"),
                                           "placeholder": ref(PROFILE + "/NameField/Placeholder", "Text")}}], [
@@ -199,7 +198,7 @@ for n in range(1, 16):
     page, col = divmod(n - 1, 5)
     x = page * GRID_PAGE + (col - 2) * 220
     levels.append(ui("Level%d" % n, rect((x, 0), (190, 230), amin=(GRID_PIVOT, 0.5)), [
-        image(PANEL, "ui_panel", True, type=1),
+        image(PANEL, "ui_panel", True, type="Sliced"),
         {"type": "Button", "fields": {"onClick": [call(LEVELS, "LevelSelectPage", "SelectLevel", n)]}}], [
         ui("Text", rect((0, 70), (180, 50)), [text("LEVEL  %d" % n, 30, WHITE, bold=True)]),
         ui("Level_Unlock", rect((0, -25), (110, 110)), [image(GOLD, "ui_star")]),
@@ -231,7 +230,7 @@ for i, label in enumerate(STATS):
         ui("Label", rect((10, 12), (200, 30), amin=(0, 0.5), pivot=(0, 0.5)), [text(label, 24, WHITE, LEFT, bold=True)]),
         ui("Track", rect((10, -14), (320, 18), amin=(0, 0.5), pivot=(0, 0.5)), [image([0.05, 0.06, 0.1, 1])]),
         ui("Fill", rect((10, -14), (320, 18), amin=(0, 0.5), pivot=(0, 0.5)),
-           [image(GREEN, None, False, type=2, fillMethod=0, fillOrigin=0, fillAmount=1)]),
+           [image(GREEN, None, False, type="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=1)]),
     ]))
 
 bus_page = ui("BusSelect", rect(**FULL), [
@@ -250,7 +249,7 @@ bus_page = ui("BusSelect", rect(**FULL), [
     ui("TopBar", rect((0, 0), (0, 130), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), [image([0.05, 0.07, 0.12, 0.85])]),
     title("SELECT BUS"),
     coins(BUSES),
-    ui("Stats", rect((220, -70), (380, 280), amin=(0, 0.5)), [image([0.05, 0.07, 0.12, 0.8], "ui_panel", False, type=1)],
+    ui("Stats", rect((220, -70), (380, 280), amin=(0, 0.5)), [image([0.05, 0.07, 0.12, 0.8], "ui_panel", False, type="Sliced")],
        bars),
     # The arrows frame the bus: one clear of the stats panel, the other held to the right edge.
     button("PrevBtn", rect((475, 0), (100, 100), amin=(0, 0.5)), "<", PANEL, [call(BUSES, "BusSelectPanel", "PrevClick")], 60, WHITE),
@@ -258,7 +257,7 @@ bus_page = ui("BusSelect", rect(**FULL), [
     button("PlayBtn", rect((60, 75), (340, 100), amin=(0.5, 0)), "PLAY", GREEN,
            [call(BUSES, "BusSelectPanel", "SelectBus")], 44, extra_children=[
                # Covers the play label while the bus on display is locked.
-               ui("PriceTag", rect(**FULL), [image(ORANGE, "ui_button", False, type=1)], [
+               ui("PriceTag", rect(**FULL), [image(ORANGE, "ui_button", False, type="Sliced")], [
                    ui("CoinImg", rect((50, 0), (56, 56), amin=(0, 0.5)), [image(WHITE, "ui_coin")]),
                    ui("PlayText", rect((30, 0), (220, 80)), [text("", 42, DARK, bold=True)]),
                ], active=False)]),
@@ -276,7 +275,7 @@ for i, (name, amount, color, method) in enumerate([("BRONZE", 500, [0.8, 0.5, 0.
                                                     ("SILVER", 1000, [0.78, 0.8, 0.85, 1], "SilverMode"),
                                                     ("GOLD", 2500, [1, 0.8, 0.2, 1], "GoldMode")]):
     stakes.append(ui(name.capitalize(), rect(((i - 1) * 340, -20), (290, 330)), [
-        image(color, "ui_panel", True, type=1),
+        image(color, "ui_panel", True, type="Sliced"),
         {"type": "Button", "fields": {"onClick": [call(BET, "BetModePage", method)]}}], [
         ui("Name", rect((0, 110), (260, 60)), [text(name, 44, DARK, bold=True)]),
         ui("Coin", rect((0, 10), (100, 100)), [image(WHITE, "ui_coin")]),
@@ -368,7 +367,7 @@ settings_page = ui("Settings", rect(**FULL), [
                                               "SoundCloseSprite": SOUND_ICONS}}], [
     background(),
     title("SETTINGS"),
-    ui("Box", rect((0, 0), (640, 300)), [image(PANEL, "ui_panel", False, type=1)], [
+    ui("Box", rect((0, 0), (640, 300)), [image(PANEL, "ui_panel", False, type="Sliced")], [
         ui("Caption", rect((0, 95), (560, 50)), [text("SOUND", 36, WHITE, bold=True)]),
         ui("SoundIcon", rect((-170, -30), (110, 110)), [image(GOLD, SOUND_ICONS[1])]),
         button("SoundBtn", rect((70, -30), (300, 92)), "SOUND OFF", GREEN,
@@ -447,7 +446,7 @@ CAM = (-13, 6, 12.5)
 RIG = (0, 1.2, 0)
 VIEW = look(CAM, (1.6, 1.0, 1.8))
 camera = obj3d("Main Camera", to_local([CAM[k] - RIG[k] for k in range(3)], VIEW), tag="MainCamera", comps=[
-    {"type": "Camera", "fields": {"fieldOfView": 40, "clearFlags": 2, "backgroundColor": [0.1, 0.13, 0.22, 1]}}])
+    {"type": "Camera", "fields": {"fieldOfView": 40, "clearFlags": "SolidColor", "backgroundColor": [0.1, 0.13, 0.22, 1]}}])
 rig = obj3d("ShowroomRig", RIG, VIEW, comps=[{"type": "OrbitTouchCamera", "fields": {"response": 0.15}}],
             children=[camera])
 sun = obj3d("Sun", (0, 10, 0), (45, 150, 0), comps=[{"type": "Light", "fields": {"type": 1, "intensity": 1.1}}])
@@ -514,7 +513,7 @@ fly_path = obj3d("FlyOverPath", town_at(*FLY_PATH[0]), comps=[{"type": "Waypoint
 # The fly-over camera belongs to the main menu page: it is on, and draws over the showroom's view,
 # only while that page is shown.
 fly_camera = obj3d("FlyOverCamera", town_at(-200, 20, -60), look(FLY_PATH[-1], FLY_PATH[0]), comps=[
-    {"type": "Camera", "fields": {"fieldOfView": 55, "clearFlags": 2, "backgroundColor": [0.55, 0.7, 0.88, 1], "depth": 1,
+    {"type": "Camera", "fields": {"fieldOfView": 55, "clearFlags": "SolidColor", "backgroundColor": [0.55, 0.7, 0.88, 1], "depth": 1,
                                   "farClipPlane": 700}},
     {"type": "FlyCam", "fields": {"moveSpeed": 14, "rotateSpeed": 1.2, "magnitudeMax": 25}}])
 menu_page["children"].insert(0, fly_camera)

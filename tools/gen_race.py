@@ -129,7 +129,7 @@ def player_bus(i, spec):
     color = busmodels.COLORS[i]
     ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
     return {"objects": [obj(name, tag="Player", layer=names.layer("Vehicle"), comps=[
-        comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
+        comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation="Interpolate"),
         bus_hull(),
         comp("CarController", maxSpeed=speed, motorTorque=torque, brakeTorque=brake, maxSteerAngle=steer,
              highSpeedSteerAngle=10, wheels=wr, wheelMeshes=mr),
@@ -144,7 +144,7 @@ def rival_bus(i, color):
     name = f"RivalBus{i + 1}"
     ws, wr, mr = wheels(name, 1.1, 2.6, -2.6, 0.5, BUS_SPRING, BUS_DAMPER)
     return {"objects": [obj(name, tag="AI", layer=names.layer("Vehicle"), comps=[
-        comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
+        comp("Rigidbody", mass=BUS_MASS, drag=0.05, angularDrag=0.5, interpolation="Interpolate"),
         bus_hull(),
         comp("AiCarController", motorTorque=2400, brakeTorque=4500, maxSteerAngle=30, reachDistance=8,
              wheels=wr, wheelMeshes=mr),
@@ -161,7 +161,7 @@ def traffic_car(i, color):
     name = f"TrafficCar{i + 1}"
     ws, wr, mr = wheels(name, 0.8, 1.3, -1.3, 0.35, 40000, 4500)
     return {"objects": [obj(name, layer=names.layer("Traffic"), comps=[
-        comp("Rigidbody", mass=1100, drag=0.05, angularDrag=0.5, interpolation=1),
+        comp("Rigidbody", mass=1100, drag=0.05, angularDrag=0.5, interpolation="Interpolate"),
         comp("BoxCollider", size=[1.8, 1.0, 4.2], center=[0, 0.55, 0]),
         # A car placed beside the track (end traffic) keeps to that lane.
         comp("AiCarController", motorTorque=900, brakeTorque=2500, maxSteerAngle=30, reachDistance=7,
@@ -538,13 +538,13 @@ def image(color, sprite="", raycast=False, **extra):
     return comp("Image", **f)
 
 
-def text(t, size, color=(1, 1, 1, 1), align=4, bold=1):
+def text(t, size, color=(1, 1, 1, 1), align="MiddleCenter", bold="Bold"):
     return comp("Text", text=t, fontSize=size, color=list(color), alignment=align, fontStyle=bold,
                 raycastTarget=False)
 
 
 def button(name, rc, label, target, method, color=(0.16, 0.22, 0.36, 1), active=None, size=30):
-    return ui(name, rc, [image(color, "ui_button", True, type=1),
+    return ui(name, rc, [image(color, "ui_button", True, type="Sliced"),
                          comp("Button", onClick=[{"ref": target, "component": "GameplayUi", "method": method}])],
               [ui("Label", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text(label, size)])], active)
 
@@ -555,7 +555,7 @@ CONTROLS = HUB + "/Controls"
 
 
 def hold(name, rc, label, color, size=28, sprite="ui_button"):
-    return ui(name, rc, [image(color, sprite, True, type=1), comp("PointerHold")],
+    return ui(name, rc, [image(color, sprite, True, type="Sliced"), comp("PointerHold")],
               [ui("Label", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text(label, size)])])
 
 
@@ -577,12 +577,12 @@ def controls():
 def scene():
     hud = ui("Hud", FULL, [comp("GameplayUi", GameplayTimer=ref("Canvas/Hud/Clock/Time", "Text"),
                                 **PAGE_REFS)], [
-        ui("Clock", rect((0.5, 1), (0.5, 1), (0, -20), (200, 64), (0.5, 1)), [image((0, 0, 0, 0.55), "ui_panel", type=1)],
+        ui("Clock", rect((0.5, 1), (0.5, 1), (0, -20), (200, 64), (0.5, 1)), [image((0, 0, 0, 0.55), "ui_panel", type="Sliced")],
            [ui("Time", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("00:00", 40)])]),
-        ui("Damage", rect((0, 1), (0, 1), (24, -24), (300, 40), (0, 1)), [image((0, 0, 0, 0.55), "ui_panel", type=1)], [
-            ui("Label", rect((0, 0), (0, 1), (8, 0), (110, 0), (0, 0.5)), [text("DAMAGE", 20, align=3)]),
+        ui("Damage", rect((0, 1), (0, 1), (24, -24), (300, 40), (0, 1)), [image((0, 0, 0, 0.55), "ui_panel", type="Sliced")], [
+            ui("Label", rect((0, 0), (0, 1), (8, 0), (110, 0), (0, 0.5)), [text("DAMAGE", 20, align="MiddleLeft")]),
             ui("Bar", rect((0, 0.5), (0, 0.5), (120, 0), (170, 22), (0, 0.5)),
-               [image((0.2, 0.9, 0.3, 1), "white", type=2, fillMethod=0, fillAmount=1)])]),
+               [image((0.2, 0.9, 0.3, 1), "white", type="Filled", fillMethod="Horizontal", fillAmount=1)])]),
         button("PauseBtn", rect((1, 1), (1, 1), (-24, -24), (150, 64), (1, 1)), "PAUSE", HUB, "ShowPausePage"),
         button("BackBtn", rect((1, 1), (1, 1), (-24, -24), (150, 64), (1, 1)), "BACK", HUB, "ShowQuitPage",
                active=False),
@@ -591,18 +591,18 @@ def scene():
         button("SteerBtn", rect((0, 1), (0, 1), (24, -80), (200, 56), (0, 1)), "STEERING", HUB, "ChangeSteer", size=24),
         controls(),
         ui("ProgressBar", rect((0.5, 1), (0.5, 1), (0, -100), (600, 40), (0.5, 1)),
-           [image((0, 0, 0, 0.5), "ui_panel", type=1),
+           [image((0, 0, 0, 0.5), "ui_panel", type="Sliced"),
             comp("RaceProgressBar", Bar_Start=ref("Canvas/Hud/ProgressBar/Start"),
                  Bar_Finish=ref("Canvas/Hud/ProgressBar/End"))], [
             ui("Start", rect((0, 0.5), (0, 0.5), (20, 0), (8, 30)), [image((1, 1, 1, 1), "white")]),
             ui("End", rect((1, 0.5), (1, 0.5), (-20, 0), (8, 30)), [image((1, 1, 1, 1), "checker")]),
             ui("AI_Car_Map_1", rect((0, 0.5), (0, 0.5), (20, 6), (28, 28)), [image((0.95, 0.25, 0.2, 1), "ui_circle")]),
             ui("Player_Car_Map", rect((0, 0.5), (0, 0.5), (20, -6), (28, 28)), [image((1, 0.82, 0.2, 1), "ui_circle")])]),
-        ui("Help", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (860, 150)), [image((0, 0, 0, 0.65), "ui_panel", type=1)], [
+        ui("Help", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (860, 150)), [image((0, 0, 0, 0.65), "ui_panel", type="Sliced")], [
             ui("Text", rect((0, 0), (1, 1), (0, 0), (-40, -20)),
                [text("Drive to the finish before the clock runs out.\nArrows or WASD to drive, Shift to boost.", 28)])],
            active=False),
-        ui("CountDown", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (600, 160)), [image((0, 0, 0, 0.65), "ui_panel", type=1)], [
+        ui("CountDown", rect((0.5, 0.5), (0.5, 0.5), (0, 120), (600, 160)), [image((0, 0, 0, 0.65), "ui_panel", type="Sliced")], [
             ui("Text", rect((0, 0), (1, 1), (0, 0), (0, 0)), [text("GET READY!", 80, (1, 0.82, 0.2, 1))])],
            active=False),
     ])
@@ -622,10 +622,10 @@ def scene():
               DamageAmount=100, EndSpeed=80)
     return {"objects": [
         obj("Main Camera", (0, 5, -10), tag="MainCamera", comps=[
-            comp("Camera", fieldOfView=60, farClipPlane=1500, clearFlags=1),
+            comp("Camera", fieldOfView=60, farClipPlane=1500, clearFlags="Skybox"),
             comp("FollowCamera", distance=13, height=5, lookHeight=1.5, obstacleLayers=SCENERY_MASK),
             comp("AudioListener")]),
-        obj("Sun", (0, 50, 0), (50, 30, 0), comps=[comp("Light", type=1, intensity=1.1)]),
+        obj("Sun", (0, 50, 0), (50, 30, 0), comps=[comp("Light", type="Directional", intensity=1.1)]),
         obj("LevelManager", comps=[lm]),
         obj("ControlType", comps=[comp("ControlTypeRestorer")]),
         obj("MobileControls", comps=[comp("MobileControls", **{

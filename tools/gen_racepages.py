@@ -22,8 +22,8 @@ def image(color, sprite=None, raycast=False, **extra):
     return {"type": "Image", "fields": f}
 
 def text(s, size, color=(1, 1, 1, 1), bold=False):
-    return {"type": "Text", "fields": {"text": s, "fontSize": size, "color": list(color), "alignment": 4,
-                                       "fontStyle": 1 if bold else 0, "raycastTarget": False}}
+    return {"type": "Text", "fields": {"text": s, "fontSize": size, "color": list(color), "alignment": "MiddleCenter",
+                                       "fontStyle": "Bold" if bold else "Normal", "raycastTarget": False}}
 
 def obj(name, r, components=(), children=(), active=True):
     o = {"name": name, "rect": r}
@@ -40,7 +40,7 @@ def label(name, s, x, y, w, h, size, color=(1, 1, 1, 1), bold=False):
 
 def button(name, caption, x, y, page, component, method, color, w=240, h=80):
     return obj(name, rect(x, y, w, h),
-               [image(color, "ui_button", True, type=1),
+               [image(color, "ui_button", True, type="Sliced"),
                 {"type": "Button", "fields": {"onClick": [
                     {"ref": f"{ROOT}/{page}", "component": component, "method": method}]}}],
                [obj("Label", stretch(), [text(caption, 32, (0.12, 0.08, 0.04, 1), True)])])
@@ -56,7 +56,7 @@ def drop_in():
     return {"type": "Animation", "fields": {"keys": keys, "wrapMode": 0, "playAutomatically": True}}
 
 def panel(w, h, children, animated):
-    comps = [image([0.14, 0.2, 0.34, 1], "ui_panel", True, type=1)]
+    comps = [image([0.14, 0.2, 0.34, 1], "ui_panel", True, type="Sliced")]
     if animated:
         comps.append(drop_in())
     return obj("Panel", rect(0, 0, w, h), comps, children)
@@ -76,7 +76,7 @@ def strip(name, caption, field, y, icon=False, x=0):
             label(field, "0", 170, 0, 220, 56, 36, GOLD, True)]
     if icon:
         kids.append(obj("Coin", rect(40, 0, 48, 48), [image([1, 1, 1, 1], "ui_coin")]))
-    return obj(name, rect(x, y, 600, 64), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type=1)], kids)
+    return obj(name, rect(x, y, 600, 64), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type="Sliced")], kids)
 
 C = f"{ROOT}/LevelComplete"
 CP = f"{C}/Panel"
@@ -104,7 +104,7 @@ level_complete = obj("LevelComplete", stretch(), [
         strip("Strip1", "SCORE", "Score", 85, x=-150),
         strip("Strip2", "RACE REWARD", "RaceReward", 10, x=-150),
         strip("Strip3", "COINS EARNED", "CoinsEarned", -65, icon=True, x=-150),
-        obj("Position", rect(-150, 10, 600, 150), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type=1)], [
+        obj("Position", rect(-150, 10, 600, 150), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type="Sliced")], [
             label("Caption", "POSITION", 0, 40, 400, 50, 32),
             label("Place", "1", 0, -25, 200, 90, 80, GOLD, True)], active=False),
         button("HomeBtn", "HOME", -345, -210, "LevelComplete", "LevelCompletePage", "Home", BLUE, 210),
@@ -126,7 +126,7 @@ level_fail = obj("LevelFail", stretch(), [
     panel(700, 460, [
         label("Title", "LEVEL FAIL", 0, 160, 640, 80, 56, (1, 0.45, 0.4, 1), True),
         label("Message", "Better luck next time!", 0, 70, 600, 56, 34),
-        obj("FailedUI", rect(0, -5, 600, 70), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type=1)], [
+        obj("FailedUI", rect(0, -5, 600, 70), [image([0.08, 0.12, 0.22, 0.9], "ui_panel", type="Sliced")], [
             label("Label", "Your rival reached the finish first", 0, 0, 580, 56, 28)], active=False),
         button("HomeBtn", "HOME", -150, -140, "LevelFail", "LevelFailPage", "Home", BLUE),
         button("NextBtn", "NEXT", 150, -140, "LevelFail", "LevelFailPage", "Next", GREEN),
@@ -156,7 +156,7 @@ resume = obj("Resume", stretch(), [
     panel(700, 520, [
         label("Title", "REPAIR VEHICLE NOW !", 0, 195, 660, 80, 46, GOLD, True),
         obj("Countdown", rect(0, 55, 170, 170), [image([0.08, 0.12, 0.22, 1], "ui_circle")], [
-            obj("Fill", stretch(), [image([0.3, 0.85, 0.4, 1], "ui_ring", type=2, fillMethod=2, fillOrigin=2,
+            obj("Fill", stretch(), [image([0.3, 0.85, 0.4, 1], "ui_ring", type="Filled", fillMethod="Radial360", fillOrigin=2,
                                           fillAmount=1)]),
             obj("Video", rect(0, 0, 80, 80), [image([1, 1, 1, 1], "ui_arrow")])]),
         label("Message", "Watch a video to continue the race", 0, -70, 640, 50, 30),

@@ -50,7 +50,7 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
     lights = []
     for b, x in (("BrakeL", -0.6), ("BrakeR", 0.6)):
         lights.append(obj(b, (x, 0.75, -2.12), scale=(0.35, 0.15, 0.05), comps=[
-            comp("Light", type=2, color=[1, 0.05, 0.05, 1], intensity=2, range=6),
+            comp("Light", type="Point", color=[1, 0.05, 0.05, 1], intensity=2, range=6),
             comp("MeshFilter", mesh="Cube"), comp("MeshRenderer", materials=[{"color": [0.7, 0.05, 0.05]}])]))
     sounds = [obj("EngineSound", comps=[comp("AudioSource", playOnAwake=False, spatialBlend=1)])]
     fields = dict(
@@ -70,7 +70,7 @@ def traffic_car(name, pos, yaw, container, start, two_way=False, color=(0.8, 0.2
         fields["Sirensoundclip"] = "siren"
         extra.append(mesh("Beacon", (0, 1.45, -0.2), (0.9, 0.15, 0.3), (0.1, 0.3, 1.0)))
     return obj(name, pos, (0, yaw, 0), tag="AI", layer=names.layer("Traffic"), comps=[
-        comp("Rigidbody", mass=CAR_MASS, drag=0.05, angularDrag=0.5, interpolation=1),
+        comp("Rigidbody", mass=CAR_MASS, drag=0.05, angularDrag=0.5, interpolation="Interpolate"),
         # Body and cabin: a car behind finds this one at its probe's height.
         comp("BoxCollider", size=[1.8, 1.35, 4.2], center=[0, 0.72, 0]),
         comp("TrafficCar", **fields),
@@ -112,7 +112,7 @@ def signal_post(name, red_first=True):
                    comps=[comp("BoxCollider", isTrigger=True, size=[SIGNAL_WIDTH, 2.4, 0.4],
                                           center=[SIGNAL_REACH_OUT - SIGNAL_WIDTH / 2, PROBE_WORLD_Y, 0]),
                           comp("Animation", keys=lamp_keys(tag == "Redsignal", red_first),
-                               wrapMode=1, playAutomatically=True)],
+                               wrapMode="Loop", playAutomatically=True)],
                    children=[mesh("Lamp", (0, y, 0.25), (0.45, 0.45, 0.1), color, prim="Sphere")])
     return {"objects": [obj(name, children=[
         mesh("Pole", (0, 2.2, 0), (0.2, 4.4, 0.2), (0.25, 0.25, 0.25)),
