@@ -133,8 +133,10 @@ bool SameBits(const T& a, const T& b) {
 
 const Transform::WorldCache& Transform::World() const {
   WorldCache& c = cache_;
+  if (readPassDepth_ > 0 && c.checkedPass == readPass_) return c;
   const WorldCache* p = parent_ ? &parent_->World() : nullptr;
   const uint64_t ps = p ? p->stamp : 0;
+  c.checkedPass = readPassDepth_ > 0 ? readPass_ : 0;
   if (c.stamp != 0 && c.parent == parent_ && c.parentStamp == ps && SameBits(c.localPosition, localPosition) &&
       SameBits(c.localRotation, localRotation) && SameBits(c.localScale, localScale))
     return c;
