@@ -69,8 +69,11 @@ class Transform : public Object {
   // Changes whenever the world pose (of this transform or of a parent) changes, and never repeats, so
   // a holder of a copy of the pose knows cheaply whether it is still current.
   uint64_t worldStamp() const { return World().stamp; }
-  // Changes whenever any transform anywhere changes parent or is unlinked.
+  // Changes whenever any transform anywhere changes parent, place among its siblings, or is unlinked.
   static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+  // Whether a comes before b in hierarchy pre-order over the loaded scenes, as the walks of
+  // FindObjectsOfType meet them (the active scene's roots, then the surviving ones).
+  static bool HierarchyBefore(const Transform* a, const Transform* b);
 
   // A stretch of reads in which no transform is written (the physics world checking every pose
   // before a ray): a chain checked once in it is taken as checked for the rest of it, so objects
