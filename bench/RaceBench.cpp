@@ -446,6 +446,7 @@ void BM_BulletAlone(benchmark::State& state) {
   const double f = static_cast<double>(std::max(frames, 1LL));
   state.counters["bodies"] = static_cast<double>(copy->objects.size());
   state.counters["wheels"] = static_cast<double>(copy->wheels.size());
+  state.counters["looking cars"] = static_cast<double>(copy->cars.size());
   state.counters["steps/frame"] = static_cast<double>(copy->steps) / f;
   state.counters["contacts/step"] = static_cast<double>(copy->contacts) / static_cast<double>(std::max<size_t>(copy->steps, 1));
   state.counters["race contacts/step"] =
