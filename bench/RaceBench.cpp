@@ -8,6 +8,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -207,10 +208,6 @@ struct BulletCopy {
     Probe centre, left, right;
     bool hasCentre, hasLeft, hasRight;
   };
-  struct Pair {
-    const btCollisionObject* race;
-    btCollisionObject* copy;
-  };
 
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
@@ -220,11 +217,12 @@ struct BulletCopy {
   PairTable pairs;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
   std::unordered_map<const btCollisionObject*, btCollisionObject*> copyOf;
-  std::vector<Pair> mirrored;
+  std::vector<char> inCopy;  // by copy index: still in the copy's world
+  std::vector<char> seen;
   std::vector<Wheel> wheels;
   std::vector<Car> cars;
-  std::vector<TrafficCar*> traffic;
-  FollowCamera* camera = nullptr;
+  std::vector<Ptr<TrafficCar>> traffic;
+  Ptr<FollowCamera> camera;
   btVector3 cameraFrom{0, 0, 0}, cameraTo{0, 0, 0};
   bool cameraRay = false;
   size_t wheelRays = 0, probeRays = 0, steps = 0;
@@ -275,15 +273,16 @@ struct BulletCopy {
         c->forceActivationState(o->getActivationState());
       }
       copyOf[o] = c.get();
-      mirrored.push_back({o, c.get()});
       objects.push_back(std::move(c));
     }
-    traffic = FindObjectsOfType<TrafficCar>();
+    inCopy.assign(objects.size(), 1);
+    for (TrafficCar* car : FindObjectsOfType<TrafficCar>()) traffic.emplace_back(car);
     camera = FindObjectOfType<FollowCamera>();
     Take();
   }
   ~BulletCopy() {
-    for (auto& o : objects) world.removeCollisionObject(o.get());
+    for (size_t i = 0; i < objects.size(); ++i)
+      if (inCopy[i]) world.removeCollisionObject(objects[i].get());
   }
 
   // Mass, inertia, flags and gravity as the race has them (a traffic car turns kinematic at a red
@@ -297,15 +296,40 @@ struct BulletCopy {
     r.setGravity(b.getGravity());
   }
 
+  // The copy of a race object still in both worlds: one made since (or a new object at a freed
+  // one's address) has none.
+  btCollisionObject* CopyOf(const btCollisionObject* o) {
+    auto it = copyOf.find(o);
+    if (it == copyOf.end()) return nullptr;
+    btCollisionObject* c = it->second;
+    const auto i = static_cast<size_t>(c->getUserIndex());
+    return inCopy[i] && c->getCollisionShape() == o->getCollisionShape() ? c : nullptr;
+  }
+
   btRigidBody* BodyCopy(physics_detail::BodyRec* b) {
     if (!b || !b->inWorld) return nullptr;
-    auto it = copyOf.find(b->body.get());
-    return it == copyOf.end() ? nullptr : btRigidBody::upcast(it->second);
+    return btRigidBody::upcast(CopyOf(b->body.get()));
   }
 
   // Untimed, before the race's frame: the state of the race's objects, and the wheels it has on.
   void Take() {
-    for (const Pair& p : mirrored) {
+    physics_detail::Impl& im = PhysicsWorld::Get().impl();
+    // Objects that left the race's world leave the copy's too.
+    seen.assign(objects.size(), 0);
+    const btCollisionObjectArray& now = im.world->getCollisionObjectArray();
+    for (int k = 0; k < now.size(); ++k)
+      if (btCollisionObject* c = CopyOf(now[k])) seen[static_cast<size_t>(c->getUserIndex())] = 1;
+    for (size_t i = 0; i < objects.size(); ++i)
+      if (inCopy[i] && !seen[i]) {
+        world.removeCollisionObject(objects[i].get());
+        inCopy[i] = 0;
+      }
+    for (int k = 0; k < now.size(); ++k) {
+      struct {
+        const btCollisionObject* race;
+        btCollisionObject* copy;
+      } p{now[k], CopyOf(now[k])};
+      if (!p.copy) continue;
       const btRigidBody* b = btRigidBody::upcast(p.race);
       btRigidBody* r = btRigidBody::upcast(p.copy);
       if (b && r) {
@@ -329,7 +353,6 @@ struct BulletCopy {
     world.updateAabbs();
     world.setForceUpdateAllAabbs(false);
 
-    physics_detail::Impl& im = PhysicsWorld::Get().impl();
     wheels.clear();
     for (WheelCollider* w : im.wheels) {
       Rigidbody* rb = w->attachedRigidbody();
@@ -348,7 +371,8 @@ struct BulletCopy {
   void TakeRays() {
     physics_detail::Impl& im = PhysicsWorld::Get().impl();
     cars.clear();
-    for (TrafficCar* car : traffic) {
+    for (const Ptr<TrafficCar>& p : traffic) {
+      TrafficCar* car = p.get();
       if (!car || !car->isActiveAndEnabled()) continue;
       Rigidbody* rb = car->GetComponent<Rigidbody>();
       physics_detail::BodyRec* b = rb ? im.BodyOf(rb) : nullptr;
@@ -368,9 +392,9 @@ struct BulletCopy {
       cars.push_back(c);
     }
     cameraRay = false;
-    if (camera && camera->isActiveAndEnabled() && camera->target) {
-      cameraFrom = physics_detail::ToBt(camera->target->position() + Vector3(0, camera->lookHeight, 0));
-      cameraTo = physics_detail::ToBt(camera->transform()->position());
+    if (FollowCamera* cam = camera.get(); cam && cam->isActiveAndEnabled() && cam->target) {
+      cameraFrom = physics_detail::ToBt(cam->target->position() + Vector3(0, cam->lookHeight, 0));
+      cameraTo = physics_detail::ToBt(cam->transform()->position());
       cameraRay = (cameraTo - cameraFrom).length2() > 1e-8f;
     }
   }
@@ -447,6 +471,7 @@ void BM_BulletAlone(benchmark::State& state) {
   state.counters["bodies"] = static_cast<double>(copy->objects.size());
   state.counters["wheels"] = static_cast<double>(copy->wheels.size());
   state.counters["looking cars"] = static_cast<double>(copy->cars.size());
+  state.counters["left"] = static_cast<double>(std::count(copy->inCopy.begin(), copy->inCopy.end(), 0));
   state.counters["steps/frame"] = static_cast<double>(copy->steps) / f;
   state.counters["contacts/step"] = static_cast<double>(copy->contacts) / static_cast<double>(std::max<size_t>(copy->steps, 1));
   state.counters["race contacts/step"] =
