@@ -225,7 +225,7 @@ struct BulletCopy {
   Ptr<FollowCamera> camera;
   btVector3 cameraFrom{0, 0, 0}, cameraTo{0, 0, 0};
   bool cameraRay = false;
-  size_t wheelRays = 0, probeRays = 0, steps = 0;
+  size_t wheelRays = 0, probeRays = 0, steps = 0, reshaped = 0;
   long long contacts = 0, raceContacts = 0;  // after each step, to show the two worlds meet alike
 
   explicit BulletCopy(Race&) {
@@ -296,14 +296,42 @@ struct BulletCopy {
     r.setGravity(b.getGravity());
   }
 
-  // The copy of a race object still in both worlds: one made since (or a new object at a freed
-  // one's address) has none.
+  // The copy of a race object still in both worlds; one made since has none.
   btCollisionObject* CopyOf(const btCollisionObject* o) {
     auto it = copyOf.find(o);
     if (it == copyOf.end()) return nullptr;
     btCollisionObject* c = it->second;
-    const auto i = static_cast<size_t>(c->getUserIndex());
-    return inCopy[i] && c->getCollisionShape() == o->getCollisionShape() ? c : nullptr;
+    return inCopy[static_cast<size_t>(c->getUserIndex())] ? c : nullptr;
+  }
+
+  // Untimed, before anything of the copy runs after the race's frame: a body the race rebuilt has
+  // a new shape and its old one is freed, so its copy goes back in on the new one; an object that
+  // left the race's world leaves the copy's.
+  void Follow() {
+    const btCollisionObjectArray& now = PhysicsWorld::Get().impl().world->getCollisionObjectArray();
+    seen.assign(objects.size(), 0);
+    for (int k = 0; k < now.size(); ++k) {
+      const btCollisionObject* o = now[k];
+      btCollisionObject* c = CopyOf(o);
+      if (!c) continue;
+      seen[static_cast<size_t>(c->getUserIndex())] = 1;
+      if (c->getCollisionShape() == o->getCollisionShape()) continue;
+      world.removeCollisionObject(c);
+      c->setCollisionShape(const_cast<btCollisionShape*>(o->getCollisionShape()));
+      const btBroadphaseProxy* h = o->getBroadphaseHandle();
+      if (btRigidBody* r = btRigidBody::upcast(c)) {
+        world.addRigidBody(r, h->m_collisionFilterGroup, h->m_collisionFilterMask);
+        TakeSettings(*btRigidBody::upcast(o), *r);
+      } else {
+        world.addCollisionObject(c, h->m_collisionFilterGroup, h->m_collisionFilterMask);
+      }
+      ++reshaped;
+    }
+    for (size_t i = 0; i < objects.size(); ++i)
+      if (inCopy[i] && !seen[i]) {
+        world.removeCollisionObject(objects[i].get());
+        inCopy[i] = 0;
+      }
   }
 
   btRigidBody* BodyCopy(physics_detail::BodyRec* b) {
@@ -314,16 +342,8 @@ struct BulletCopy {
   // Untimed, before the race's frame: the state of the race's objects, and the wheels it has on.
   void Take() {
     physics_detail::Impl& im = PhysicsWorld::Get().impl();
-    // Objects that left the race's world leave the copy's too.
-    seen.assign(objects.size(), 0);
+    Follow();
     const btCollisionObjectArray& now = im.world->getCollisionObjectArray();
-    for (int k = 0; k < now.size(); ++k)
-      if (btCollisionObject* c = CopyOf(now[k])) seen[static_cast<size_t>(c->getUserIndex())] = 1;
-    for (size_t i = 0; i < objects.size(); ++i)
-      if (inCopy[i] && !seen[i]) {
-        world.removeCollisionObject(objects[i].get());
-        inCopy[i] = 0;
-      }
     for (int k = 0; k < now.size(); ++k) {
       struct {
         const btCollisionObject* race;
@@ -369,6 +389,7 @@ struct BulletCopy {
 
   // Untimed, after the race's frame: the rays its game code cast from where the frame left things.
   void TakeRays() {
+    Follow();
     physics_detail::Impl& im = PhysicsWorld::Get().impl();
     cars.clear();
     for (const Ptr<TrafficCar>& p : traffic) {
@@ -472,6 +493,7 @@ void BM_BulletAlone(benchmark::State& state) {
   state.counters["wheels"] = static_cast<double>(copy->wheels.size());
   state.counters["looking cars"] = static_cast<double>(copy->cars.size());
   state.counters["left"] = static_cast<double>(std::count(copy->inCopy.begin(), copy->inCopy.end(), 0));
+  state.counters["reshaped"] = static_cast<double>(copy->reshaped);
   state.counters["steps/frame"] = static_cast<double>(copy->steps) / f;
   state.counters["contacts/step"] = static_cast<double>(copy->contacts) / static_cast<double>(std::max<size_t>(copy->steps, 1));
   state.counters["race contacts/step"] =
