@@ -9,7 +9,9 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -32,9 +34,10 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/vehicle/AiCarController.h"
-#include "tests/support/TestWorld.h"
+#include "platform/vehicle/FollowCamera.h"
 #include "shell/LevelSelectPage.h"
 #include "shell/Menu.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 std::atomic<long long> g_allocs{0};
@@ -157,9 +160,13 @@ void BM_RaceFrameAllocations(benchmark::State& state) {
 BENCHMARK(BM_RaceFrameAllocations)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // Bullet alone, with the bodies of BM_RaceFrame/N: every collision object of that race's world is
-// copied (same shapes, masses, poses, velocities, flags and pairs) into a world of its own, which is
-// stepped as the race steps it: a suspension ray per enabled wheel and a spring force each step, and
-// the traffic cars' three look-ahead rays each frame. Nothing of the engine runs while it is measured.
+// copied (same shapes, masses, flags, pairs and child-shape rules) into a world of its own. The race
+// runs beside it, untimed, and before each frame the copy takes the poses, velocities and settings
+// the race's objects have, so the two meet the same contacts. Then the copy does what the race's
+// frame does with Bullet: when the race steps, a suspension ray and a spring force for each wheel
+// the race has enabled, the step and its bounds; after it, the traffic cars' look-ahead rays (the
+// side ones only while the centre one sees nothing close, as the cars cast them) and the camera's
+// ray to the bus. Only the copy's frame is timed.
 struct BulletCopy {
   // The race's layer and trigger rules, read once as a table of allowed pairs.
   struct PairTable : btOverlapFilterCallback {
@@ -171,14 +178,15 @@ struct BulletCopy {
       return allowed[static_cast<size_t>(a * n + b)] != 0;
     }
   };
-  // Skips the casting body and triggers, as a suspension ray does.
+  // Skips the casting body, and triggers unless asked for, as the race's rays do.
   struct NotMe : btCollisionWorld::ClosestRayResultCallback {
     const btCollisionObject* me;
-    NotMe(const btVector3& from, const btVector3& to, const btCollisionObject* self)
-        : ClosestRayResultCallback(from, to), me(self) {}
+    bool triggers;
+    NotMe(const btVector3& from, const btVector3& to, const btCollisionObject* self, bool hitTriggers)
+        : ClosestRayResultCallback(from, to), me(self), triggers(hitTriggers) {}
     bool needsCollision(btBroadphaseProxy* p) const override {
       const auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
-      return o != me && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      return o != me && (triggers || !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE));
     }
   };
   struct Wheel {
@@ -189,7 +197,10 @@ struct BulletCopy {
   struct Probe {
     btRigidBody* body;
     btVector3 from, dir;  // in the body's frame
-    float length;
+  };
+  struct Car {
+    Probe centre, left, right;
+    bool hasCentre, hasLeft, hasRight;
   };
 
   btDefaultCollisionConfiguration config;
@@ -199,11 +210,19 @@ struct BulletCopy {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairTable pairs;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
+  std::unordered_map<const btCollisionObject*, btCollisionObject*> copyOf;
+  std::vector<char> inCopy;  // by copy index: still in the copy's world
+  std::vector<char> seen;
   std::vector<Wheel> wheels;
-  std::vector<Probe> probes;
-  double acc = 0;
+  std::vector<Car> cars;
+  std::vector<Ptr<TrafficCar>> traffic;
+  Ptr<FollowCamera> camera;
+  btVector3 cameraFrom{0, 0, 0}, cameraTo{0, 0, 0};
+  bool cameraRay = false;
+  size_t wheelRays = 0, probeRays = 0, steps = 0, reshaped = 0;
+  long long contacts = 0, raceContacts = 0;  // after each step, to show the two worlds meet alike
 
-  explicit BulletCopy(Race& race) {
+  explicit BulletCopy(Race&) {
     physics_detail::Impl& im = PhysicsWorld::Get().impl();
     btDiscreteDynamicsWorld& from = *im.world;
     world.setGravity(btVector3(0, 0, 0));
@@ -218,31 +237,22 @@ struct BulletCopy {
         pairs.allowed[static_cast<size_t>(i * n + j)] =
             i != j && rule->needBroadphaseCollision(src[i]->getBroadphaseHandle(), src[j]->getBroadphaseHandle());
     world.getPairCache()->setOverlapFilterCallback(&pairs);
-    std::unordered_map<const btCollisionObject*, btRigidBody*> copyOf;
     for (int i = 0; i < n; ++i) {
       const btCollisionObject* o = src[i];
       const btBroadphaseProxy* h = o->getBroadphaseHandle();
       std::unique_ptr<btCollisionObject> c;
       if (const btRigidBody* b = btRigidBody::upcast(o)) {
-        const btVector3 inv = b->getInvInertiaDiagLocal();
-        const btVector3 inertia(inv.x() ? 1 / inv.x() : 0, inv.y() ? 1 / inv.y() : 0, inv.z() ? 1 / inv.z() : 0);
-        const float mass = b->getInvMass() > 0 ? 1 / b->getInvMass() : 0;
         auto* r = new btRigidBody(btRigidBody::btRigidBodyConstructionInfo(
-            mass, nullptr, const_cast<btCollisionShape*>(b->getCollisionShape()), inertia));
+            0, nullptr, const_cast<btCollisionShape*>(b->getCollisionShape()), btVector3(0, 0, 0)));
         c.reset(r);
-        copyOf[o] = r;
-        r->setCollisionFlags(b->getCollisionFlags());
-        r->setWorldTransform(b->getWorldTransform());
-        r->setInterpolationWorldTransform(b->getInterpolationWorldTransform());
-        r->setLinearVelocity(b->getLinearVelocity());
-        r->setAngularVelocity(b->getAngularVelocity());
+        r->setUserIndex(i);
+        TakeSettings(*b, *r);
         r->setDamping(b->getLinearDamping(), b->getAngularDamping());
         r->setSleepingThresholds(b->getLinearSleepingThreshold(), b->getAngularSleepingThreshold());
         r->setCcdMotionThreshold(b->getCcdMotionThreshold());
         r->setCcdSweptSphereRadius(b->getCcdSweptSphereRadius());
         r->setFriction(b->getFriction());
         r->setRestitution(b->getRestitution());
-        r->setUserIndex(i);
         world.addRigidBody(r, h->m_collisionFilterGroup, h->m_collisionFilterMask);
         r->setGravity(b->getGravity());
         r->forceActivationState(b->getActivationState());
@@ -250,82 +260,241 @@ struct BulletCopy {
         c = std::make_unique<btCollisionObject>();
         c->setCollisionShape(const_cast<btCollisionShape*>(o->getCollisionShape()));
         c->setCollisionFlags(o->getCollisionFlags());
-        c->setWorldTransform(o->getWorldTransform());
         c->setFriction(o->getFriction());
         c->setRestitution(o->getRestitution());
         c->setUserIndex(i);
         world.addCollisionObject(c.get(), h->m_collisionFilterGroup, h->m_collisionFilterMask);
+        c->forceActivationState(o->getActivationState());
       }
+      copyOf[o] = c.get();
       objects.push_back(std::move(c));
     }
+    inCopy.assign(objects.size(), 1);
+    for (TrafficCar* car : FindObjectsOfType<TrafficCar>()) traffic.emplace_back(car);
+    camera = FindObjectOfType<FollowCamera>();
+    Take();
+  }
+  ~BulletCopy() {
+    for (size_t i = 0; i < objects.size(); ++i)
+      if (inCopy[i]) world.removeCollisionObject(objects[i].get());
+  }
+
+  // Mass, inertia, flags and gravity as the race has them (a traffic car turns kinematic at a red
+  // signal and back).
+  static void TakeSettings(const btRigidBody& b, btRigidBody& r) {
+    const btVector3 inv = b.getInvInertiaDiagLocal();
+    const btVector3 inertia(inv.x() ? 1 / inv.x() : 0, inv.y() ? 1 / inv.y() : 0, inv.z() ? 1 / inv.z() : 0);
+    r.setCollisionFlags(b.getCollisionFlags());
+    r.setMassProps(b.getInvMass() > 0 ? 1 / b.getInvMass() : 0, inertia);
+    r.updateInertiaTensor();
+    r.setGravity(b.getGravity());
+  }
+
+  // The copy of a race object still in both worlds; one made since has none.
+  btCollisionObject* CopyOf(const btCollisionObject* o) {
+    auto it = copyOf.find(o);
+    if (it == copyOf.end()) return nullptr;
+    btCollisionObject* c = it->second;
+    return inCopy[static_cast<size_t>(c->getUserIndex())] ? c : nullptr;
+  }
+
+  // Untimed, before anything of the copy runs after the race's frame: a body the race rebuilt has
+  // a new shape and its old one is freed, so its copy goes back in on the new one; an object that
+  // left the race's world leaves the copy's.
+  void Follow() {
+    const btCollisionObjectArray& now = PhysicsWorld::Get().impl().world->getCollisionObjectArray();
+    seen.assign(objects.size(), 0);
+    for (int k = 0; k < now.size(); ++k) {
+      const btCollisionObject* o = now[k];
+      btCollisionObject* c = CopyOf(o);
+      if (!c) continue;
+      seen[static_cast<size_t>(c->getUserIndex())] = 1;
+      if (c->getCollisionShape() == o->getCollisionShape()) continue;
+      world.removeCollisionObject(c);
+      c->setCollisionShape(const_cast<btCollisionShape*>(o->getCollisionShape()));
+      const btBroadphaseProxy* h = o->getBroadphaseHandle();
+      if (btRigidBody* r = btRigidBody::upcast(c)) {
+        world.addRigidBody(r, h->m_collisionFilterGroup, h->m_collisionFilterMask);
+        TakeSettings(*btRigidBody::upcast(o), *r);
+      } else {
+        world.addCollisionObject(c, h->m_collisionFilterGroup, h->m_collisionFilterMask);
+      }
+      ++reshaped;
+    }
+    for (size_t i = 0; i < objects.size(); ++i)
+      if (inCopy[i] && !seen[i]) {
+        world.removeCollisionObject(objects[i].get());
+        inCopy[i] = 0;
+      }
+  }
+
+  btRigidBody* BodyCopy(physics_detail::BodyRec* b) {
+    if (!b || !b->inWorld) return nullptr;
+    return btRigidBody::upcast(CopyOf(b->body.get()));
+  }
+
+  // Untimed, before the race's frame: the state of the race's objects, and the wheels it has on.
+  void Take() {
+    physics_detail::Impl& im = PhysicsWorld::Get().impl();
+    Follow();
+    const btCollisionObjectArray& now = im.world->getCollisionObjectArray();
+    for (int k = 0; k < now.size(); ++k) {
+      struct {
+        const btCollisionObject* race;
+        btCollisionObject* copy;
+      } p{now[k], CopyOf(now[k])};
+      if (!p.copy) continue;
+      const btRigidBody* b = btRigidBody::upcast(p.race);
+      btRigidBody* r = btRigidBody::upcast(p.copy);
+      if (b && r) {
+        if (b->getCollisionFlags() != r->getCollisionFlags() || b->getInvMass() != r->getInvMass())
+          TakeSettings(*b, *r);
+        r->setWorldTransform(b->getWorldTransform());
+        r->setInterpolationWorldTransform(b->getInterpolationWorldTransform());
+        r->setLinearVelocity(b->getLinearVelocity());
+        r->setAngularVelocity(b->getAngularVelocity());
+        r->setInterpolationLinearVelocity(b->getInterpolationLinearVelocity());
+        r->setInterpolationAngularVelocity(b->getInterpolationAngularVelocity());
+        r->clearForces();
+      } else {
+        p.copy->setWorldTransform(p.race->getWorldTransform());
+      }
+      if (p.copy->getActivationState() != p.race->getActivationState())
+        p.copy->forceActivationState(p.race->getActivationState());
+      p.copy->setDeactivationTime(p.race->getDeactivationTime());
+    }
+    world.setForceUpdateAllAabbs(true);
+    world.updateAabbs();
+    world.setForceUpdateAllAabbs(false);
+
+    wheels.clear();
     for (WheelCollider* w : im.wheels) {
       Rigidbody* rb = w->attachedRigidbody();
       physics_detail::BodyRec* b = rb ? im.BodyOf(rb) : nullptr;
-      if (!b || !b->inWorld || !w->isActiveAndEnabled()) continue;
+      btRigidBody* body = BodyCopy(b);
+      if (!body || !w->isActiveAndEnabled()) continue;
       const btTransform inv = b->body->getWorldTransform().inverse();
       const float travel = std::max(w->suspensionDistance, 0.f);
-      wheels.push_back({copyOf.at(b->body.get()), inv * physics_detail::ToBt(w->transform()->TransformPoint(w->center)),
+      wheels.push_back({body, inv * physics_detail::ToBt(w->transform()->TransformPoint(w->center)),
                         inv.getBasis() * physics_detail::ToBt(glm::normalize(w->transform()->up())),
                         travel + std::max(w->radius, 0.f), travel * (1.f - w->targetPosition), w->spring});
     }
-    for (TrafficCar* car : FindObjectsOfType<TrafficCar>()) {
-      Rigidbody* rb = car->GetComponent<Rigidbody>();
-      physics_detail::BodyRec* b = rb ? im.BodyOf(rb) : nullptr;
-      if (!b || !b->inWorld) continue;
-      const btTransform inv = b->body->getWorldTransform().inverse();
-      const std::pair<GameObject*, float> eyes[] = {
-          {car->Raycastobj.get(), 50.f}, {car->RaycastobjLeft.get(), 5.f}, {car->RaycastobjRight.get(), 5.f}};
-      for (auto [eye, length] : eyes)
-        if (eye)
-          probes.push_back({copyOf.at(b->body.get()), inv * physics_detail::ToBt(eye->transform()->position()),
-                            inv.getBasis() * physics_detail::ToBt(eye->transform()->forward()), length});
-    }
-    (void)race;
-  }
-  ~BulletCopy() {
-    for (auto& o : objects) world.removeCollisionObject(o.get());
   }
 
-  void Frame() {
-    acc += kFrame;
-    while (acc + 1e-6 >= 0.02) {
-      acc -= 0.02;
+  // Untimed, after the race's frame: the rays its game code cast from where the frame left things.
+  void TakeRays() {
+    Follow();
+    physics_detail::Impl& im = PhysicsWorld::Get().impl();
+    cars.clear();
+    for (const Ptr<TrafficCar>& p : traffic) {
+      TrafficCar* car = p.get();
+      if (!car || !car->isActiveAndEnabled()) continue;
+      Rigidbody* rb = car->GetComponent<Rigidbody>();
+      physics_detail::BodyRec* b = rb ? im.BodyOf(rb) : nullptr;
+      btRigidBody* body = BodyCopy(b);
+      if (!body) continue;
+      const btTransform inv = b->body->getWorldTransform().inverse();
+      auto probe = [&](GameObject* eye, bool& has) {
+        has = eye != nullptr;
+        if (!eye) return Probe{body, btVector3(0, 0, 0), btVector3(0, 0, 1)};
+        return Probe{body, inv * physics_detail::ToBt(eye->transform()->position()),
+                     inv.getBasis() * physics_detail::ToBt(eye->transform()->forward())};
+      };
+      Car c{};
+      c.centre = probe(car->Raycastobj.get(), c.hasCentre);
+      c.left = probe(car->RaycastobjLeft.get(), c.hasLeft);
+      c.right = probe(car->RaycastobjRight.get(), c.hasRight);
+      cars.push_back(c);
+    }
+    cameraRay = false;
+    if (FollowCamera* cam = camera.get(); cam && cam->isActiveAndEnabled() && cam->target) {
+      cameraFrom = physics_detail::ToBt(cam->target->position() + Vector3(0, cam->lookHeight, 0));
+      cameraTo = physics_detail::ToBt(cam->transform()->position());
+      cameraRay = (cameraTo - cameraFrom).length2() > 1e-8f;
+    }
+  }
+
+  static long long Contacts(btCollisionDispatcher& d) {
+    long long k = 0;
+    for (int i = 0; i < d.getNumManifolds(); ++i) k += d.getManifoldByIndexInternal(i)->getNumContacts();
+    return k;
+  }
+
+  // Nearest hit of a probe within length, not counting its own car.
+  float Cast(const Probe& p, float length) {
+    const btTransform& t = p.body->getWorldTransform();
+    const btVector3 o = t * p.from, to = o + t.getBasis() * p.dir * length;
+    NotMe ray(o, to, p.body, true);
+    world.rayTest(o, to, ray);
+    ++probeRays;
+    return ray.hasHit() ? ray.m_closestHitFraction * length : -1.f;
+  }
+
+  void Frame(int raceSteps) {
+    for (int s = 0; s < raceSteps; ++s) {
       for (const Wheel& w : wheels) {
         const btTransform& t = w.body->getWorldTransform();
         const btVector3 o = t * w.mount, up = t.getBasis() * w.up, to = o - up * w.length;
-        NotMe ray(o, to, w.body);
+        NotMe ray(o, to, w.body, false);
         world.rayTest(o, to, ray);
         if (ray.hasHit())
           w.body->applyForce(up * (w.spring * (w.rest - ray.m_closestHitFraction * w.length)), o - t.getOrigin());
       }
+      wheelRays += wheels.size();
+      ++steps;
       world.stepSimulation(0.02f, 0, 0.02f);
       world.updateAabbs();
+      contacts += Contacts(dispatcher);
     }
-    for (const Probe& p : probes) {
-      const btTransform& t = p.body->getWorldTransform();
-      const btVector3 o = t * p.from, to = o + t.getBasis() * p.dir * p.length;
-      btCollisionWorld::ClosestRayResultCallback ray(o, to);
-      world.rayTest(o, to, ray);
+    for (const Car& c : cars) {
+      const float ahead = c.hasCentre ? Cast(c.centre, 50.f) : -1.f;
+      if (ahead >= 0.f && ahead <= 5.f) continue;
+      if (!(c.hasLeft && Cast(c.left, 5.f) >= 0.f) && c.hasRight) Cast(c.right, 5.f);
+    }
+    if (cameraRay) {
+      btCollisionWorld::ClosestRayResultCallback ray(cameraFrom, cameraTo);
+      world.rayTest(cameraFrom, cameraTo, ray);
       benchmark::DoNotOptimize(ray.m_closestHitFraction);
     }
   }
 };
 
+// Counts the race's physics steps, so the copy steps in the same frames.
+int g_raceSteps = 0;
+void CountStep(btDynamicsWorld*, btScalar) { ++g_raceSteps; }
+
 void BM_BulletAlone(benchmark::State& state) {
   Race race(static_cast<int>(state.range(0)));
   auto copy = std::make_unique<BulletCopy>(race);
-  // The race's own compound rules stay out of it.
-  auto* child = gCompoundChildShapePairCallback;
-  auto* compound = gCompoundCompoundChildShapePairCallback;
-  gCompoundChildShapePairCallback = nullptr;
-  gCompoundCompoundChildShapePairCallback = nullptr;
-  for (auto _ : state) copy->Frame();
-  gCompoundChildShapePairCallback = child;
-  gCompoundCompoundChildShapePairCallback = compound;
+  btDiscreteDynamicsWorld& raceWorld = *PhysicsWorld::Get().impl().world;
+  raceWorld.setInternalTickCallback(&CountStep, raceWorld.getWorldUserInfo(), false);
+  long long frames = 0;
+  for (auto _ : state) {
+    copy->Take();
+    g_raceSteps = 0;
+    race.engine->Step(kFrame);
+    copy->TakeRays();
+    if (g_raceSteps > 0) copy->raceContacts += BulletCopy::Contacts(*PhysicsWorld::Get().impl().dispatcher);
+    const auto start = std::chrono::steady_clock::now();
+    copy->Frame(g_raceSteps);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    ++frames;
+  }
+  raceWorld.setInternalTickCallback(nullptr, raceWorld.getWorldUserInfo(), false);
+  const double f = static_cast<double>(std::max(frames, 1LL));
   state.counters["bodies"] = static_cast<double>(copy->objects.size());
   state.counters["wheels"] = static_cast<double>(copy->wheels.size());
+  state.counters["looking cars"] = static_cast<double>(copy->cars.size());
+  state.counters["left"] = static_cast<double>(std::count(copy->inCopy.begin(), copy->inCopy.end(), 0));
+  state.counters["reshaped"] = static_cast<double>(copy->reshaped);
+  state.counters["steps/frame"] = static_cast<double>(copy->steps) / f;
+  state.counters["contacts/step"] = static_cast<double>(copy->contacts) / static_cast<double>(std::max<size_t>(copy->steps, 1));
+  state.counters["race contacts/step"] =
+      static_cast<double>(copy->raceContacts) / static_cast<double>(std::max<size_t>(copy->steps, 1));
+  state.counters["rays/frame"] = static_cast<double>(copy->wheelRays + copy->probeRays) / f;
   copy.reset();
 }
-BENCHMARK(BM_BulletAlone)->Arg(0)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+// Timed by hand: only the copy's frame counts, not the race that leads it.
+BENCHMARK(BM_BulletAlone)->Arg(0)->Arg(10)->Arg(50)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -99,6 +99,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+  ++hierarchyVersion_;
   if (parent_) {
     auto& c = parent_->children_;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
@@ -113,6 +114,31 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+namespace {
+// Sibling indices from the root down; the root's is its place over the loaded scenes' roots.
+void PathOf(const Transform* t, std::vector<size_t>& path) {
+  path.clear();
+  for (; t; t = t->parent()) path.push_back(static_cast<size_t>(std::max(t->GetSiblingIndex(), 0)));
+  std::reverse(path.begin(), path.end());
+}
+}  // namespace
+
+bool Transform::HierarchyBefore(const Transform* a, const Transform* b) {
+  if (a == b || !a || !b) return false;
+  std::vector<size_t> pa, pb;
+  PathOf(a, pa);
+  PathOf(b, pb);
+  // Roots of the scene that survives loads come after the active scene's.
+  const auto rank = [](const Transform* t) {
+    while (t->parent_) t = t->parent_;
+    const Scene* s = t->gameObject_->scene_;
+    return Engine::Exists() && s == Engine::Get().activeScene() ? 0 : 1;
+  };
+  const int ra = rank(a), rb = rank(b);
+  if (ra != rb) return ra < rb;
+  return std::lexicographical_compare(pa.begin(), pa.end(), pb.begin(), pb.end());
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
   for (const Transform* t = this; t; t = t->parent_)
@@ -133,8 +159,10 @@ bool SameBits(const T& a, const T& b) {
 
 const Transform::WorldCache& Transform::World() const {
   WorldCache& c = cache_;
+  if (readPassDepth_ > 0 && c.checkedPass == readPass_) return c;
   const WorldCache* p = parent_ ? &parent_->World() : nullptr;
   const uint64_t ps = p ? p->stamp : 0;
+  c.checkedPass = readPassDepth_ > 0 ? readPass_ : 0;
   if (c.stamp != 0 && c.parent == parent_ && c.parentStamp == ps && SameBits(c.localPosition, localPosition) &&
       SameBits(c.localRotation, localRotation) && SameBits(c.localScale, localScale))
     return c;

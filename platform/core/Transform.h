@@ -69,8 +69,26 @@ class Transform : public Object {
   // Changes whenever the world pose (of this transform or of a parent) changes, and never repeats, so
   // a holder of a copy of the pose knows cheaply whether it is still current.
   uint64_t worldStamp() const { return World().stamp; }
-  // Changes whenever any transform anywhere changes parent or is unlinked.
+  // Changes whenever any transform anywhere changes parent, place among its siblings, or is unlinked.
   static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+  // Whether a comes before b in hierarchy pre-order over the loaded scenes, as the walks of
+  // FindObjectsOfType meet them (the active scene's roots, then the surviving ones).
+  static bool HierarchyBefore(const Transform* a, const Transform* b);
+
+  // A stretch of reads in which no transform is written (the physics world checking every pose
+  // before a ray): a chain checked once in it is taken as checked for the rest of it, so objects
+  // under one parent do not each check the parent again. Nests.
+  class ReadPass {
+   public:
+    ReadPass() {
+      if (readPassDepth_++ == 0) ++readPass_;
+    }
+    ~ReadPass() {
+      if (--readPassDepth_ == 0) ++readPass_;
+    }
+    ReadPass(const ReadPass&) = delete;
+    ReadPass& operator=(const ReadPass&) = delete;
+  };
 
  private:
   friend class GameObject;
@@ -91,6 +109,7 @@ class Transform : public Object {
     Vector3 lossyScale{1.f};
     Matrix4 inverse{1.f};
     bool inverseValid = false;
+    uint64_t checkedPass = 0;  // the read pass it was last found current in
   };
   const WorldCache& World() const;
   // Unlinks from the parent's children or the scene's roots; links under parent, or as the last root of
@@ -102,6 +121,9 @@ class Transform : public Object {
   std::vector<Transform*> children_;
   mutable WorldCache cache_;
   static inline uint64_t hierarchyVersion_ = 1;
+  // Odd while a pass is open: marks left by a closed pass never match a later one.
+  static inline uint64_t readPass_ = 0;
+  static inline int readPassDepth_ = 0;
 };
 
 // Layout rectangle of a UI element inside its parent rectangle. localPosition is what tweens move;

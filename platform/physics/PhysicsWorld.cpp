@@ -524,6 +524,8 @@ void Impl::Settle() {
 }
 
 void Impl::SyncAll() {
+  // Nothing here writes a transform.
+  const Transform::ReadPass pass;
   Settle();
   if (layersDirty) {
     // Pairs were accepted under the old switch: have the broadphase look again.
@@ -619,6 +621,8 @@ bool SameBits(const T& a, const T& b) {
 }  // namespace
 
 void Impl::SyncMoved() {
+  // Nothing here writes a transform.
+  const Transform::ReadPass pass;
   Settle();
   for (size_t i = 0; i < bodies.size(); ++i) {
     BodyRec* b = bodies[i].get();

@@ -53,10 +53,16 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
   const Transform* t = transform();
-  // One read of the world rotation serves the axis and the pose.
-  const Quaternion r = t->rotation();
+  Quaternion r;
+  Vector3 mount;
+  {
+    // The rotation and the point read one check of the chain.
+    const Transform::ReadPass pass;
+    r = t->rotation();
+    mount = t->TransformPoint(center);
+  }
   const Vector3 up = glm::normalize(r * Vector3(0, 1, 0));
-  position = t->TransformPoint(center) - up * extension_;
+  position = mount - up * extension_;
   rotation = r * math::AngleAxis(steerAngle, Vector3(0, 1, 0)) * math::AngleAxis(spinAngle_, Vector3(1, 0, 0));
 }
 
@@ -72,9 +78,13 @@ void WheelCollider::Probe(PhysicsWorld& world) {
     return;
   }
   const Transform* t = transform();
-  const Vector3 up = glm::normalize(t->up());
   PhysicsWorld::Ray ray;
-  ray.origin = t->TransformPoint(center);
+  Vector3 up;
+  {
+    const Transform::ReadPass pass;
+    up = glm::normalize(t->up());
+    ray.origin = t->TransformPoint(center);
+  }
   ray.direction = -up;
   ray.maxDistance = travel + r;
   ray.layerMask = Physics::CollisionMask(gameObject()->layer);
@@ -117,7 +127,13 @@ void WheelCollider::ApplyForces(float dt) {
     omega_ /= 1.f + kSpinDamping * dt;
   } else {
     const Transform* t = transform();
-    const Quaternion turn = t->rotation();
+    Quaternion turn;
+    Vector3 mount;
+    {
+      const Transform::ReadPass pass;
+      turn = t->rotation();
+      mount = t->TransformPoint(center);
+    }
     const Vector3 up = glm::normalize(turn * Vector3(0, 1, 0));
     const Vector3 forward = turn * Vector3(0, 0, 1);
     const Vector3 n = hit_.normal;
@@ -130,7 +146,7 @@ void WheelCollider::ApplyForces(float dt) {
     hit_.sidewaysDir = side;
 
     // Tyre forces act at the hub, which keeps tall vehicles from rolling over in turns.
-    const Vector3 hub = t->TransformPoint(center) - up * extension_;
+    const Vector3 hub = mount - up * extension_;
     const btVector3 com = body->getCenterOfMassPosition();
     const btVector3 rel = ToBt(hub) - com;
     Rigidbody* ground = hit_.collider ? hit_.collider->attachedRigidbody() : nullptr;

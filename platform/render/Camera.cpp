@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 
@@ -27,11 +28,17 @@ Camera* Camera::main() {
   return nullptr;
 }
 
+void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
+void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
+
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->enabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  EnabledList<Camera>::Collect(out);
+  // The list is in the order they were enabled; equal depths keep hierarchy order.
+  std::sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
+    if (a->depth != b->depth) return a->depth < b->depth;
+    return Transform::HierarchyBefore(a->transform(), b->transform());
+  });
   return out;
 }
 

@@ -25,6 +25,9 @@ class Camera : public Component {
   // Enabled cameras on active objects, by depth (stable in hierarchy order).
   static std::vector<Camera*> allCameras();
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Screen width over height.
   static float aspect();
   // Left-handed view space (x right, y up, z forward) to GL clip space.

@@ -19,6 +19,9 @@ class Light : public Component {
 
   // The directional light that lights the world now, nullptr when none.
   static Light* Sun();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace eng

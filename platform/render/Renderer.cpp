@@ -236,6 +236,7 @@ struct UiVertex {
 
 struct Renderer::Impl {
   std::vector<MeshRenderer*> renderersScratch;
+  std::vector<Button*> buttonsScratch;
   std::vector<TextMesh*> textsScratch;
   GLuint world = 0, unlit = 0, sky = 0, ui = 0;
   GLuint emptyVao = 0, uiVao = 0, uiVbo = 0;
@@ -937,7 +938,8 @@ struct Renderer::Impl {
     if (graphics.empty()) return;
     // Graphics shown dimmed because their button cannot be pressed.
     std::unordered_map<const Graphic*, bool> dimmed;
-    for (Button* b : FindObjectsOfType<Button>())
+    Button::OnActiveObjects(buttonsScratch);
+    for (Button* b : buttonsScratch)
       if (b->targetGraphic && !b->IsInteractable()) dimmed[b->targetGraphic.get()] = true;
     const EventSystem* events = EventSystem::current();
     const InputField* focusedField = events ? events->focusedField() : nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Event.h"
 #include "platform/ui/Graphic.h"
 
@@ -20,6 +22,12 @@ class Button : public Component {
   bool IsInteractable() const;
   // A click as the event system delivers it: onClick when the button can be pressed.
   void Press();
+
+  // The buttons on active objects, enabled or not.
+  static void OnActiveObjects(std::vector<Button*>& out);
+
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Registry.h"
@@ -59,6 +60,8 @@ void Canvas::Drive() const {
 }
 
 void Canvas::Awake() { Drive(); }
+void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
+void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
 void Canvas::Update() { Drive(); }
 
 Canvas* Canvas::RootOf(const Transform* t) {
@@ -128,13 +131,60 @@ void FindCanvases(const Transform* t, std::vector<Canvas*>& out) {
 
 }  // namespace
 
+namespace {
+
+// The order of the last walk, asked for several times a frame (drawing, hits, layout). It holds
+// while no transform changed parent or place, no graphic or canvas was enabled or disabled (which
+// object activation does too) and no root canvas changed its sorting order.
+struct DrawOrder {
+  bool valid = false;
+  uint64_t hierarchy = 0, graphics = 0, canvases = 0;
+  std::vector<std::pair<Ptr<Canvas>, int>> roots;
+  std::vector<Ptr<Graphic>> graphicsInOrder;
+};
+DrawOrder& LastDrawOrder() {
+  static DrawOrder d;
+  return d;
+}
+
+}  // namespace
+
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() {
+  DrawOrder& d = LastDrawOrder();
+  std::vector<Graphic*> out;
+  bool fresh = d.valid && d.hierarchy == Transform::hierarchyVersion() &&
+               d.graphics == EnabledList<Graphic>::version() && d.canvases == EnabledList<Canvas>::version();
+  for (size_t i = 0; fresh && i < d.roots.size(); ++i) {
+    const Canvas* c = d.roots[i].first.get();
+    fresh = c && c->sortingOrder == d.roots[i].second;
+  }
+  if (fresh) {
+    out.reserve(d.graphicsInOrder.size());
+    for (const Ptr<Graphic>& g : d.graphicsInOrder) {
+      Graphic* p = g.get();
+      if (!p) {
+        fresh = false;
+        break;
+      }
+      out.push_back(p);
+    }
+    if (fresh) return out;
+    out.clear();
+  }
+
   std::vector<Canvas*> canvases;
   for (GameObject* root : Engine::Get().AllRoots()) FindCanvases(root->transform(), canvases);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  std::vector<Graphic*> out;
   for (Canvas* c : canvases) Collect(c->transform(), out);
+
+  d.valid = true;
+  d.hierarchy = Transform::hierarchyVersion();
+  d.graphics = EnabledList<Graphic>::version();
+  d.canvases = EnabledList<Canvas>::version();
+  d.roots.clear();
+  for (Canvas* c : canvases) d.roots.emplace_back(Ptr<Canvas>(c), c->sortingOrder);
+  d.graphicsInOrder.assign(out.begin(), out.end());
   return out;
 }
 

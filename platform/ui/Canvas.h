@@ -44,6 +44,8 @@ class Canvas : public Component {
 
   void Awake() override;
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // Keeps the rectangle at the canvas size and installs the root-size hook.

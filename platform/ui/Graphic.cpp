@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/core/EnabledList.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 
@@ -22,6 +23,9 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
   fadeDuration_ = fadeLeft_ = duration;
   fadeUnscaled_ = ignoreTimeScale;
 }
+
+void Graphic::OnEnable() { EnabledList<Graphic>::Add(this); }
+void Graphic::OnDisable() { EnabledList<Graphic>::Remove(this); }
 
 void Graphic::Update() {
   if (fadeLeft_ <= 0.f) return;

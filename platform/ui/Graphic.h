@@ -29,6 +29,8 @@ class Graphic : public Component {
   bool IsFading() const { return fadeLeft_ > 0.f; }
 
   void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   Graphic() = default;

@@ -92,6 +92,47 @@ TEST_F(Transforms, SetParentKeepsTheWorldPoseUnlessAskedNotTo) {
   EXPECT_EQ(engine->activeScene()->roots().back(), child);
 }
 
+TEST_F(Transforms, HierarchyOrderIsPreOrderOverTheActiveSceneThenTheSurvivors) {
+  GameObject* kept = Make("Kept");
+  DontDestroyOnLoad(kept);
+  GameObject* a = Make("A");
+  GameObject* a1 = Make("A1", a->transform());
+  GameObject* a2 = Make("A2", a->transform());
+  GameObject* a11 = Make("A11", a1->transform());
+  GameObject* b = Make("B");
+  struct Case {
+    GameObject *x, *y;
+    bool before;
+    const char* what;
+  } cases[] = {
+      {a, a1, true, "a parent before its child"},         {a1, a, false, "a child after its parent"},
+      {a11, a2, true, "a deep child before its uncle"},   {a2, b, true, "a subtree before the next root"},
+      {b, kept, true, "the active scene before survivors"}, {kept, a, false, "survivors after the active scene"},
+      {a1, a1, false, "not before itself"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Transform::HierarchyBefore(c.x->transform(), c.y->transform()), c.before) << c.what;
+  const uint64_t version = Transform::hierarchyVersion();
+  a2->transform()->SetSiblingIndex(0);
+  EXPECT_NE(Transform::hierarchyVersion(), version) << "a move among siblings is a hierarchy change";
+  EXPECT_TRUE(Transform::HierarchyBefore(a2->transform(), a11->transform()));
+}
+
+TEST_F(Transforms, AReadPassLeavesNoStalePoseBehind) {
+  GameObject* parent = Make("Parent");
+  GameObject* child = Make("Child", parent->transform());
+  child->transform()->localPosition = Vector3(1, 0, 0);
+  {
+    const Transform::ReadPass pass;
+    ExpectNear(child->transform()->position(), {1, 0, 0}, "in the pass");
+  }
+  parent->transform()->localPosition = Vector3(0, 5, 0);
+  ExpectNear(child->transform()->position(), {1, 5, 0}, "a parent moved after the pass");
+  {
+    const Transform::ReadPass pass;
+    ExpectNear(child->transform()->position(), {1, 5, 0}, "the next pass checks afresh");
+  }
+}
+
 TEST_F(Transforms, RefusesToParentUnderItsOwnSubtree) {
   GameObject* a = Make("A");
   GameObject* b = Make("B", a->transform());

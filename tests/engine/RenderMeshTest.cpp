@@ -6,6 +6,7 @@
 #include "platform/core/SceneFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GUI.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -203,6 +204,33 @@ TEST_F(RenderWorldTest, MainCameraIsTheEnabledOneTaggedSo) {
   EXPECT_EQ(all[0], cam);  // by depth
   cam->set_enabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderWorldTest, TiesKeepHierarchyOrderWhateverOrderTheyWereEnabledIn) {
+  GameObject* first = Make("First");
+  GameObject* second = Make("Second");
+  auto* camA = first->AddComponent<Camera>();
+  auto* camB = second->AddComponent<Camera>();
+  auto* sunA = first->AddComponent<Light>();
+  auto* sunB = second->AddComponent<Light>();
+  auto* lamp = Make("Lamp")->AddComponent<Light>();
+  lamp->type = LightType::Point;
+  lamp->intensity = 5.f;
+  // The first ones enabled last.
+  camA->set_enabled(false);
+  camA->set_enabled(true);
+  sunA->set_enabled(false);
+  sunA->set_enabled(true);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{camA, camB}));
+  EXPECT_EQ(Light::Sun(), sunA) << "equally bright: the first in the hierarchy";
+  sunB->intensity = 2.f;
+  EXPECT_EQ(Light::Sun(), sunB) << "the brightest directional light";
+  second->SetActive(false);
+  EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{camA}));
+  EXPECT_EQ(Light::Sun(), sunA);
+  first->SetActive(false);
+  EXPECT_TRUE(Camera::allCameras().empty());
+  EXPECT_EQ(Light::Sun(), nullptr) << "a point light does not light the world";
 }
 
 TEST_F(RenderWorldTest, CameraLooksDownItsForwardAxis) {

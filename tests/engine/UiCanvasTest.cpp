@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 
 #include "tests/engine/UiFixture.h"
@@ -123,6 +125,35 @@ TEST_F(UiCanvas, DrawOrderFollowsSortingOrderThenHierarchy) {
   hidden->gameObject()->SetActive(false);
   std::vector<Graphic*> want{c, a, b, bChild};
   EXPECT_EQ(Canvas::GraphicsInDrawOrder(), want);
+}
+
+TEST_F(UiCanvas, DrawOrderFollowsEveryChangeAfterItWasLastAskedFor) {
+  Image* a = Panel("A", 0, 0, 10, 10);
+  Image* b = Panel("B", 0, 0, 10, 10);
+  GameObject* other = MakeUi("Other");
+  auto* otherCanvas = other->AddComponent<Canvas>();
+  otherCanvas->sortingOrder = -1;
+  Image* c = MakeUi("C", other->transform())->AddComponent<Image>();
+  using Order = std::vector<Graphic*>;
+  EXPECT_EQ(Canvas::GraphicsInDrawOrder(), (Order{c, a, b}));
+  struct Step {
+    std::function<void()> change;
+    Order want;
+    const char* what;
+  } steps[] = {
+      {[&] { b->transform()->SetSiblingIndex(0); }, {c, b, a}, "a sibling moved"},
+      {[&] { otherCanvas->sortingOrder = 3; }, {b, a, c}, "a canvas sorted on top"},
+      {[&] { a->set_enabled(false); }, {b, c}, "a graphic disabled"},
+      {[&] { b->gameObject()->SetActive(false); }, {c}, "an object deactivated"},
+      {[&] { b->gameObject()->SetActive(true), a->set_enabled(true); }, {b, a, c}, "both back"},
+      {[&] { b->transform()->SetParent(a->transform()); }, {a, b, c}, "reparented under its sibling"},
+      {[&] { otherCanvas->set_enabled(false); }, {a, b}, "a canvas disabled"},
+      {[&] { Destroy(a->gameObject()), Engine::Get().Step(0.02f); }, {}, "a subtree destroyed"},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(Canvas::GraphicsInDrawOrder(), s.want) << s.what;
+  }
 }
 
 }  // namespace

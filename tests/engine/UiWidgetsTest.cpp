@@ -12,6 +12,25 @@ namespace {
 
 using UiWidgets = UiWorld;
 
+TEST_F(UiWidgets, ButtonsOnActiveObjectsAreListedEnabledOrNot) {
+  auto* on = Panel("On", 0, 0, 10, 10)->gameObject()->AddComponent<Button>();
+  auto* off = Panel("Off", 0, 0, 10, 10)->gameObject()->AddComponent<Button>();
+  GameObject* hidden = Panel("Hidden", 0, 0, 10, 10)->gameObject();
+  auto* away = hidden->AddComponent<Button>();
+  off->set_enabled(false);  // still drawn dimmed, so still listed
+  hidden->SetActive(false);
+  std::vector<Button*> got;
+  Button::OnActiveObjects(got);
+  EXPECT_EQ(got, (std::vector<Button*>{on, off}));
+  hidden->SetActive(true);
+  Button::OnActiveObjects(got);
+  EXPECT_EQ(got, (std::vector<Button*>{on, off, away}));
+  Destroy(on->gameObject());
+  Engine::Get().Step(0.02f);
+  Button::OnActiveObjects(got);
+  EXPECT_EQ(got, (std::vector<Button*>{off, away}));
+}
+
 TEST_F(UiWidgets, FillAmountIsClampedToAFraction) {
   Image* img = Panel("Bar", 0, 0, 100, 10);
   img->type = Image::Type::Filled;
