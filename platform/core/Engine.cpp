@@ -1,8 +1,6 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -13,8 +11,6 @@
 namespace eng {
 
 namespace {
-Engine* g_engine = nullptr;
-
 std::unique_ptr<Scene> NewScene(std::string name, int buildIndex) {
   auto s = std::make_unique<Scene>();
   s->name = std::move(name);
@@ -622,23 +618,9 @@ Engine::Engine() : impl_(std::make_unique<Impl>(*this)) {
   active_ = NewScene("", -1);
   survivors_ = NewScene("DontDestroyOnLoad", -2);
   assets_ = NewScene("Assets", -3);
-  g_engine = this;
 }
 
-Engine::~Engine() {
-  impl_->ClearAll(false);
-  if (g_engine == this) g_engine = nullptr;
-}
-
-Engine& Engine::Get() {
-  if (!g_engine) {
-    std::fprintf(stderr, "The engine was used before it was created.\n");
-    std::abort();
-  }
-  return *g_engine;
-}
-
-bool Engine::Exists() { return g_engine != nullptr; }
+Engine::~Engine() { impl_->ClearAll(false); }
 
 void Engine::SetBuildList(std::vector<std::string> names, std::string sceneDir) {
   buildList_ = std::move(names);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SoleInstance.h"
 
 namespace eng {
 
@@ -43,13 +44,13 @@ class EngineModule {
 // Loads a scene file into the engine (set by the scene loader). Returns an error text, empty on success.
 using SceneBuilder = std::function<std::string(const std::string& file, Scene& into)>;
 
-// The runtime: objects, scenes, the frame. One instance at a time (Engine::Get()).
-class Engine {
+// Objects, scenes, the frame. One instance at a time (Engine::Get()), which the runtime makes.
+class Engine : public SoleInstance<Engine> {
  public:
+  static constexpr const char* kServiceName = "engine";
+
   Engine();
   ~Engine();
-  static Engine& Get();
-  static bool Exists();
 
   // --- build list and scenes ---
   // Scene names in build order, and the folder of the scene files (NAME.json).

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory_resource>
 
@@ -243,32 +241,9 @@ BodyRec* Impl::BodyOf(const Rigidbody* rb) const { return rb ? rb->rec_ : nullpt
 
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-PhysicsWorld* gWorld = nullptr;
-}
+PhysicsWorld::PhysicsWorld() : impl_((physics_detail::InstallBulletPool(), std::make_unique<Impl>())) {}
 
-PhysicsWorld& PhysicsWorld::Get() {
-  if (!gWorld) {
-    std::fprintf(stderr, "The physics world was used before the runtime made it.\n");
-    std::abort();
-  }
-  return *gWorld;
-}
-
-PhysicsWorld* PhysicsWorld::Existing() { return gWorld; }
-
-PhysicsWorld::PhysicsWorld() : impl_((physics_detail::InstallBulletPool(), std::make_unique<Impl>())) {
-  if (gWorld) {
-    std::fprintf(stderr, "A second physics world while one is in use.\n");
-    std::abort();
-  }
-  gWorld = this;
-}
-
-PhysicsWorld::~PhysicsWorld() {
-  Clear();
-  if (gWorld == this) gWorld = nullptr;
-}
+PhysicsWorld::~PhysicsWorld() { Clear(); }
 
 btDiscreteDynamicsWorld* PhysicsWorld::bulletWorld() { return impl_->world.get(); }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SoleInstance.h"
 #include "platform/physics/Physics.h"
 
 class btDiscreteDynamicsWorld;
@@ -20,14 +21,11 @@ struct Impl;
 // The physics world of the running engine (on Bullet). Components enter it when enabled and leave
 // when disabled; each fixed step it reads moved transforms, runs the wheels, steps, writes dynamic
 // bodies back to their transforms and reports contacts.
-class PhysicsWorld : public EngineModule {
+// The runtime makes it and joins it to its engine; Existing() is null in teardown paths.
+class PhysicsWorld : public EngineModule, public SoleInstance<PhysicsWorld> {
  public:
-  // The world of the running runtime (which makes it and joins it to its engine).
-  static PhysicsWorld& Get();
-  // Null when no world exists (teardown paths).
-  static PhysicsWorld* Existing();
+  static constexpr const char* kServiceName = "physics world";
 
-  // One at a time.
   PhysicsWorld();
   ~PhysicsWorld() override;
 
