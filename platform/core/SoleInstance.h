@@ -12,21 +12,22 @@ class SoleInstance {
  public:
   static T& Get() {
     if (!instance_) Stop("The %s was used before the runtime made it.\n");
-    return *instance_;
+    return static_cast<T&>(*instance_);
   }
-  static T* Existing() { return instance_; }
+  static T* Existing() { return static_cast<T*>(instance_); }
   static bool Exists() { return instance_ != nullptr; }
 
   SoleInstance(const SoleInstance&) = delete;
   SoleInstance& operator=(const SoleInstance&) = delete;
 
  protected:
+  // Kept as the base: while this constructor runs, the object is not yet a T.
   SoleInstance() {
     if (instance_) Stop("A second %s while one is in use.\n");
-    instance_ = static_cast<T*>(this);
+    instance_ = this;
   }
   ~SoleInstance() {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
@@ -34,7 +35,7 @@ class SoleInstance {
     std::fprintf(stderr, format, T::kServiceName);
     std::abort();
   }
-  static inline T* instance_ = nullptr;
+  static inline SoleInstance* instance_ = nullptr;
 };
 
 }  // namespace eng
