@@ -1108,6 +1108,12 @@ void PhysicsWorld::FixedStep(float dt) {
   Impl& im = *impl_;
   if (!(dt > 0.f)) return;
   im.SyncAll();
+  if (im.world->getNumCollisionObjects() == 0 && im.wheels.empty() && im.touching.empty()) {
+    // Nothing to step and no pair to end: a scene without physics (the menu) pays nothing for it.
+    im.accumulator = std::max(0.f, im.accumulator - dt);
+    im.syncedFrame = Time::frameCount;
+    return;
+  }
   // Wheels: every suspension ray first, so each tyre knows how many share its body.
   for (auto& b : im.bodies) b->groundedWheels = 0;
   // A copy: a wheel's callbacks may add or remove wheels.
