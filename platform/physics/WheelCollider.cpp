@@ -51,16 +51,16 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
   return true;
 }
 
+void WheelCollider::Mount(Quaternion& rotation, Vector3& point) const {
+  const Transform::ReadPass pass;
+  rotation = transform()->rotation();
+  point = transform()->TransformPoint(center);
+}
+
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
-  const Transform* t = transform();
   Quaternion r;
   Vector3 mount;
-  {
-    // The rotation and the point read one check of the chain.
-    const Transform::ReadPass pass;
-    r = t->rotation();
-    mount = t->TransformPoint(center);
-  }
+  Mount(r, mount);
   const Vector3 up = glm::normalize(r * Vector3(0, 1, 0));
   position = mount - up * extension_;
   rotation = r * math::AngleAxis(steerAngle, Vector3(0, 1, 0)) * math::AngleAxis(spinAngle_, Vector3(1, 0, 0));
@@ -77,14 +77,10 @@ void WheelCollider::Probe(PhysicsWorld& world) {
     extension_ = travel;
     return;
   }
-  const Transform* t = transform();
   PhysicsWorld::Ray ray;
-  Vector3 up;
-  {
-    const Transform::ReadPass pass;
-    up = glm::normalize(t->up());
-    ray.origin = t->TransformPoint(center);
-  }
+  Quaternion turn;
+  Mount(turn, ray.origin);
+  const Vector3 up = glm::normalize(turn * Vector3(0, 1, 0));
   ray.direction = -up;
   ray.maxDistance = travel + r;
   ray.layerMask = Physics::CollisionMask(gameObject()->layer);
@@ -126,14 +122,9 @@ void WheelCollider::ApplyForces(float dt) {
     omega_ = std::abs(omega_) <= brakeDelta ? 0.f : omega_ - std::copysign(brakeDelta, omega_);
     omega_ /= 1.f + kSpinDamping * dt;
   } else {
-    const Transform* t = transform();
     Quaternion turn;
     Vector3 mount;
-    {
-      const Transform::ReadPass pass;
-      turn = t->rotation();
-      mount = t->TransformPoint(center);
-    }
+    Mount(turn, mount);
     const Vector3 up = glm::normalize(turn * Vector3(0, 1, 0));
     const Vector3 forward = turn * Vector3(0, 0, 1);
     const Vector3 n = hit_.normal;

@@ -68,6 +68,8 @@ class WheelCollider : public Collider {
   // Suspension ray and spring; then tyre forces, once every wheel has probed.
   void Probe(PhysicsWorld& world);
   void ApplyForces(float dt);
+  // The wheel's world rotation and its mount point (center in world space), from one check of the chain.
+  void Mount(Quaternion& rotation, Vector3& point) const;
 
   bool registered_ = false;
   float load_ = 0.f;  // suspension force of this step

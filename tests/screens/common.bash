@@ -29,6 +29,12 @@ run_player() {
 
 png() { python3 "$here/png.py" "$@"; }
 
+# The sizes a shapes walk plays (sizes=...): those given, else 16:9, 19.5:9, 20:9 and 4:3.
+phone_shapes() {
+  sizes=("$@")
+  [ ${#sizes[@]} -gt 0 ] || sizes=(1280x720 2340x1080 2400x1080 1280x960)
+}
+
 # Keeps a copy of a screenshot when BUSRACE_SCREENSHOTS names a folder.
 keep() { if [ -n "${BUSRACE_SCREENSHOTS:-}" ]; then cp "$1" "$BUSRACE_SCREENSHOTS/"; fi; }
 

@@ -7,8 +7,7 @@ XVFB_SIZE=2400x1200
 source "$(dirname "$0")/common.bash"
 bin=$(realpath "$1")
 shift
-sizes=("$@")
-[ ${#sizes[@]} -gt 0 ] || sizes=(1280x720 2340x1080 2400x1080 1280x960)
+phone_shapes "$@"
 
 faults=0
 players=()
