@@ -45,9 +45,10 @@ png picture "$work/flyover.png" 1280 720
 png region "$work/flyover_later.png" 0 0 300 60 'b > r + 20' 0.5
 png moved "$work/flyover.png" "$work/flyover_later.png" 0 60 330 280 500
 
-# The drag turned the bus round: its picture changed, and the red bus is still in view.
+# The drag turned the bus round: its picture changed, and the red bus is still in view. How far it
+# turns depends on the frame rate (its spin slows each frame), so the side in shade counts as red too.
 png moved "$work/bus.png" "$work/bus_turned.png" 440 200 1100 560 5000
-png region "$work/bus_turned.png" 440 200 1100 560 'r > 120 and g < 80 and b < 80' 0.015
+png region "$work/bus_turned.png" 440 200 1100 560 'r > 50 and r > g + 40 and r > b + 40' 0.05
 
 # The race's ground: dirt shoulders beside the road, grass beyond them, sand round the water.
 png region "$work/race.png" 0 300 1280 560 'r > 90 and r > g + 15 and g > b + 10 and b < 90' 0.02
