@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libepoxy-dev \
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev libgtest-dev libgmock-dev \
-  libbenchmark-dev libutf8proc-dev xvfb xauth python3
+  libbenchmark-dev libutf8proc-dev libmimalloc-dev xvfb xauth python3
 
 .PHONY: play test test-asan test-tsan fuzz bench deps configure build clean
 
