@@ -2,12 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/RegisterGameplay.h"
-#include "monetisation/RegisterMonetisation.h"
 #include "platform/app/Headless.h"
 #include "platform/app/Player.h"
 #include "platform/app/Settings.h"
-#include "shell/RegisterShell.h"
+#include "shell/GameModules.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
@@ -21,6 +19,6 @@ int main(int argc, char** argv) {
     std::cout << eng::Usage();
     return 0;
   }
-  const std::vector<eng::RegisterFn> game = {&RegisterShell, &RegisterGameplay, &RegisterMonetisation};
+  const std::vector<eng::RegisterFn> game = GameModules();
   return s.headless ? eng::RunHeadless(s, game) : eng::RunPlayer(s, game);
 }

@@ -1,6 +1,5 @@
 #include "platform/app/Runtime.h"
 
-
 #include "platform/android/AndroidHost.h"
 #include "platform/app/ScriptHooks.h"
 #include "platform/audio/Mixer.h"
@@ -95,30 +94,23 @@ Runtime::~Runtime() {
   WheelCollider::groundResistance = nullptr;
   FollowCamera::findTarget = nullptr;
 
-  engine_->RemoveModule(&host_->frameModule());
-  host_.reset();
-  Down(kHost);
-  engine_->RemoveModule(ads_.get());
+  // Each service leaves the engine's frame, then goes.
+  const auto down = [this](auto& service, EngineModule* module, std::string_view name) {
+    if (module) engine_->RemoveModule(module);
+    service.reset();
+    Down(name);
+  };
+  down(host_, &host_->frameModule(), kHost);
   ads::EngineAdService::Reset();
-  ads_.reset();
-  Down(kAds);
-  engine_->RemoveModule(animator_.get());
-  animator_.reset();
-  Down(kAnimator);
-  engine_->RemoveModule(mixer_.get());
-  mixer_.reset();
-  Down(kMixer);
-  engine_->RemoveModule(physics_.get());
-  physics_.reset();
-  Down(kPhysics);
-  hooks_.reset();
-  Down(kHooks);
-  engine_.reset();
-  Down(kEngine);
+  down(ads_, ads_.get(), kAds);
+  down(animator_, animator_.get(), kAnimator);
+  down(mixer_, mixer_.get(), kMixer);
+  down(physics_, physics_.get(), kPhysics);
+  down(hooks_, nullptr, kHooks);
+  down(engine_, nullptr, kEngine);
   PlayerPrefs::Close();
   Down(kStore);
-  registry_.reset();
-  Down(kRegistry);
+  down(registry_, nullptr, kRegistry);
   Log::SetEcho(true);
   Down(kLog);
 }
@@ -126,6 +118,5 @@ Runtime::~Runtime() {
 void Runtime::Down(std::string_view service) {
   if (config_.onTeardown) config_.onTeardown(service);
 }
-
 
 }  // namespace eng

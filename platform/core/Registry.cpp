@@ -20,17 +20,6 @@ struct TypeRegistry::Store {
 
 namespace {
 
-using Store = TypeRegistry::Store;
-Store* gStore = nullptr;
-
-Store& store() {
-  if (!gStore) {
-    std::fprintf(stderr, "type registry: used before the runtime made it\n");
-    std::abort();
-  }
-  return *gStore;
-}
-
 int Depth(const TypeDesc* d) {
   int n = 0;
   for (; d; d = d->base) ++n;
@@ -47,19 +36,8 @@ const Info* FindIn(const TypeDesc* d, std::string_view n, Member member) {
 
 }  // namespace
 
-TypeRegistry::TypeRegistry() : store_(std::make_unique<Store>()) {
-  if (gStore) {
-    std::fprintf(stderr, "type registry: a second registry while one is in use\n");
-    std::abort();
-  }
-  gStore = store_.get();
-}
-
-TypeRegistry::~TypeRegistry() {
-  if (gStore == store_.get()) gStore = nullptr;
-}
-
-bool TypeRegistry::Exists() { return gStore != nullptr; }
+TypeRegistry::TypeRegistry() : store_(std::make_unique<Store>()) {}
+TypeRegistry::~TypeRegistry() = default;
 
 const FieldInfo* TypeDesc::FindField(std::string_view n) const { return FindIn<FieldInfo>(this, n, &TypeDesc::fields); }
 const FieldInfo* TypeDesc::FindStatic(std::string_view n) const {
@@ -106,21 +84,21 @@ void TypeRegistry::AddEnum(std::type_index t, EnumDesc e) {
 }
 
 const EnumDesc* TypeRegistry::FindEnum(std::type_index t) {
-  if (!gStore) return nullptr;
+  if (!Exists()) return nullptr;
   Store& s = store();
   auto it = s.enums.find(t);
   return it == s.enums.end() ? nullptr : &it->second;
 }
 
 const TypeDesc* TypeRegistry::Find(std::string_view name) {
-  if (!gStore) return nullptr;
+  if (!Exists()) return nullptr;
   Store& s = store();
   auto it = s.byName.find(std::string(name));
   return it == s.byName.end() ? nullptr : it->second;
 }
 
 const TypeDesc* TypeRegistry::Find(std::type_index t) {
-  if (!gStore) return nullptr;
+  if (!Exists()) return nullptr;
   Store& s = store();
   auto it = s.byType.find(t);
   return it == s.byType.end() ? nullptr : it->second;
@@ -130,7 +108,7 @@ const TypeDesc* TypeRegistry::Of(const Object* o) {
   if (!o) return nullptr;
   const std::type_index dyn = typeid(*o);
   if (const TypeDesc* d = Find(dyn)) return d;
-  if (!gStore) return nullptr;
+  if (!Exists()) return nullptr;
   Store& s = store();
   std::lock_guard lock(s.ofMutex);
   if (auto it = s.ofCache.find(dyn); it != s.ofCache.end()) return it->second;
@@ -144,7 +122,7 @@ const TypeDesc* TypeRegistry::Of(const Object* o) {
 
 const std::vector<const TypeDesc*>& TypeRegistry::All() {
   static const std::vector<const TypeDesc*> none;
-  return gStore ? gStore->all : none;
+  return Exists() ? store().all : none;
 }
 
 bool TypeRegistry::Call(Component* c, std::string_view method, std::span<const Value> args, std::string& err) {
@@ -189,7 +167,7 @@ bool TypeRegistry::CallStatic(const TypeDesc& t, std::string_view method, std::s
 }
 
 void TypeRegistry::SnapshotStatics() {
-  if (!gStore) return;
+  if (!Exists()) return;
   Store& s = store();
   for (const TypeDesc* d : s.all)
     for (const FieldInfo& f : d->statics)
@@ -197,7 +175,7 @@ void TypeRegistry::SnapshotStatics() {
 }
 
 void TypeRegistry::ResetStatics() {
-  if (!gStore) return;
+  if (!Exists()) return;
   for (const TypeDesc* d : store().all)
     for (const FieldInfo& f : d->statics)
       if (f.reset) f.reset();

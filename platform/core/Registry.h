@@ -29,6 +29,7 @@
 
 #include "platform/core/Codec.h"
 #include "platform/core/Component.h"
+#include "platform/core/SoleInstance.h"
 #include "platform/core/Value.h"
 
 namespace eng {
@@ -95,15 +96,14 @@ struct TypeDesc {
   const MethodInfo* FindMethod(std::string_view n) const;
 };
 
-class TypeRegistry {
+class TypeRegistry : public SoleInstance<TypeRegistry> {
  public:
-  // The registry in use while it lives (one at a time; the runtime makes it). Lookups without one
-  // find nothing; registering without one aborts.
+  static constexpr const char* kServiceName = "type registry";
+
+  // The registry in use while it lives (the runtime makes it). Lookups without one find nothing;
+  // registering without one stops the program.
   TypeRegistry();
   ~TypeRegistry();
-  TypeRegistry(const TypeRegistry&) = delete;
-  TypeRegistry& operator=(const TypeRegistry&) = delete;
-  static bool Exists();
 
   template <class T>
   static bool Register(const char* name);
@@ -133,6 +133,7 @@ class TypeRegistry {
   struct Store;  // the types and enums (defined in Registry.cpp)
 
  private:
+  static Store& store() { return *Get().store_; }
   std::unique_ptr<Store> store_;
 };
 

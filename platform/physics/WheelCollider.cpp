@@ -238,5 +238,4 @@ void WheelCollider::Describe(TypeInfo<WheelCollider>& t) {
       .field("steerAngle", &WheelCollider::steerAngle);
 }
 
-
 }  // namespace eng

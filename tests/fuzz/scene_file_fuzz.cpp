@@ -5,21 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/RegisterGameplay.h"
-#include "monetisation/RegisterMonetisation.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneFile.h"
-#include "shell/RegisterShell.h"
+#include "shell/GameModules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One runtime for the whole run, with the game's types: files name them.
   static eng::Engine* engine = [] {
     eng::RuntimeConfig c;
     c.echoLog = false;
-    c.modules = {&RegisterShell, &RegisterGameplay, &RegisterMonetisation};
+    c.modules = GameModules();
     return &(new eng::Runtime(std::move(c)))->engine();
   }();
   // Not a live scene: nothing wakes, so only the loader runs (prefab templates go to the assets).

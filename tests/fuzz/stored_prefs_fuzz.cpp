@@ -12,8 +12,6 @@
 #include <string>
 
 #include "SourceDir.h"
-#include "gameplay/RegisterGameplay.h"
-#include "monetisation/RegisterMonetisation.h"
 #include "monetisation/SocialRewardPanel.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/Engine.h"
@@ -23,7 +21,7 @@
 #include "shell/BusSelectPanel.h"
 #include "shell/LevelSelectPage.h"
 #include "shell/MultiplayerPage.h"
-#include "shell/RegisterShell.h"
+#include "shell/GameModules.h"
 #include "tests/shell/StoredKeys.h"
 
 namespace {
@@ -102,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A fresh game for every input, so nothing carries over from the one before.
   eng::RuntimeConfig config;
   config.echoLog = false;
-  config.modules = {&RegisterShell, &RegisterGameplay, &RegisterMonetisation};
+  config.modules = GameModules();
   eng::Runtime rt(std::move(config));
   eng::Engine* engine = &rt.engine();
   eng::SceneFiles::SetAssetRoot(BUSRACE_SOURCE_DIR "/assets");

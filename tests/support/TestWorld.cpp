@@ -2,16 +2,12 @@
 
 #include <cmath>
 
-#include "gameplay/RegisterGameplay.h"
-#include "monetisation/RegisterMonetisation.h"
 #include "platform/android/AndroidHost.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneFile.h"
-#include "shell/RegisterShell.h"
+#include "shell/GameModules.h"
 
 namespace eng::test {
-
-std::vector<RegisterFn> GameModules() { return {&RegisterShell, &RegisterGameplay, &RegisterMonetisation}; }
 
 RuntimeConfig TestRuntimeConfig() {
   RuntimeConfig c;

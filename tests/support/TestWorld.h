@@ -14,8 +14,6 @@
 
 namespace eng::test {
 
-// The game's register functions, in the order the game's main lists them.
-std::vector<RegisterFn> GameModules();
 // The configuration of a test's runtime: in-memory store, seed 1, no log echo, the game registered.
 RuntimeConfig TestRuntimeConfig();
 
